@@ -1,0 +1,44 @@
+#include "assets/image_decoder.h"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO
+#define STBI_FAILURE_USERMSG
+#include <stb/stb_image.h>
+
+#include <climits>
+
+namespace pelbo {
+
+Surface DecodePicture(std::span<const uint8_t> bytes, const std::string& name) {
+  if (bytes.empty()) throw AssetError("the picture " + name + " is missing from the program");
+  if (bytes.size() > static_cast<size_t>(INT_MAX)) throw AssetError("the picture " + name + " is too large");
+  int width = 0, height = 0, channels = 0;
+  stbi_uc* rgb = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 3);
+  if (rgb == nullptr) {
+    throw AssetError("the picture " + name + " cannot be decoded (" + stbi_failure_reason() + ")");
+  }
+  Surface surface(width, height);
+  const stbi_uc* p = rgb;
+  for (int y = 0; y < height; ++y) {
+    Pixel* row = surface.Row(y);
+    for (int x = 0; x < width; ++x, p += 3) row[x] = Rgb(p[0], p[1], p[2]);
+  }
+  stbi_image_free(rgb);
+  surface.TakeDirty();
+  return surface;
+}
+
+void SnapToMask(Surface& mask) {
+  for (int y = 0; y < mask.Height(); ++y) {
+    Pixel* row = mask.Row(y);
+    for (int x = 0; x < mask.Width(); ++x) {
+      const Pixel p = row[x];
+      const int luma = static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
+      row[x] = luma >= 3 * 128 ? kWhite : kBlack;
+    }
+  }
+}
+
+}  // namespace pelbo

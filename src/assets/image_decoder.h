@@ -1,0 +1,23 @@
+#pragma once
+// Turns an embedded PNG or JPEG into a surface.
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+#include "presentation/surface.h"
+
+namespace pelbo {
+
+// A picture built into the program is missing or cannot be decoded.
+struct AssetError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Decodes the bytes; throws AssetError naming the picture when they are not a picture.
+Surface DecodePicture(std::span<const uint8_t> bytes, const std::string& name);
+
+// Snaps every pixel of a mask to pure black or pure white, whatever the file's encoding.
+void SnapToMask(Surface& mask);
+
+}  // namespace pelbo

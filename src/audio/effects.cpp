@@ -1,0 +1,20 @@
+#include "audio/effects.h"
+
+#include "assets/wave_resources.h"
+#include "platform/platform.h"
+#include "shell/main_bas.h"
+
+namespace pelbo {
+
+void PlayEffect(int32_t id, bool /*wait*/) {
+  if (MainBas.SoundOn == 0) return;
+  const std::span<const uint8_t> wave = FindWave(id);
+  if (wave.empty()) return;  // an unknown id has nothing to play
+  // The player reads the new bytes; it stops reading the old ones before this call returns,
+  // so they may be released here.
+  std::vector<uint8_t> fresh(wave.begin(), wave.end());
+  Os().PlayWave(fresh);
+  MainBas.EffectData = std::move(fresh);
+}
+
+}  // namespace pelbo

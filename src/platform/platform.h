@@ -1,0 +1,60 @@
+#pragma once
+// The only door between the game and the outside world. The game code talks to this
+// interface alone; sdl/ implements it for real, scripted/ for tests.
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "platform/music_library.h"
+#include "presentation/surface.h"
+
+namespace pelbo {
+
+enum class EventKind { KeyDown, MouseDown, MouseMove, Close, Tick };
+
+struct Event {
+  EventKind kind = EventKind::Tick;
+  int key = 0;     // KeyDown: key code (27 Escape, 32 space, 65..90 letters), never a character
+  int button = 0;  // MouseDown: 1 left, 2 middle, 3 right
+  float x = 0, y = 0;  // mouse events: client pixels
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Milliseconds on a wrapping 32-bit count.
+  virtual uint32_t Milliseconds() = 0;
+  // A value from the clock for seeding the random generator.
+  virtual uint32_t ClockSeed() = 0;
+
+  // Waits for the next event until the clock reaches deadline, without spinning.
+  // Returns false when the deadline passed with no event. Scroll timer ticks arrive
+  // as Tick events, only from here and from PollEvent.
+  virtual bool WaitEvent(uint32_t deadline, Event& event) = 0;
+  // Takes one pending event, if any, without waiting.
+  virtual bool PollEvent(Event& event) = 0;
+
+  // The 20 ms scroll timer.
+  virtual void SetScrollTimer(bool on) = 0;
+
+  virtual void SetCaption(const std::string& caption) = 0;
+  virtual void SetIcon(const Surface& icon) = 0;
+  // Shows the window for the first time (start-up draws into the window image before this).
+  virtual void ShowWindow() = 0;
+  // Presents the window image; dirty is the part changed since the last present.
+  virtual void Present(const Surface& image, const Rect& dirty) = 0;
+
+  // Plays a whole RIFF WAVE file from memory without waiting; a new sound cuts off the
+  // one still playing. The bytes stay valid until the next call.
+  virtual void PlayWave(std::span<const uint8_t> wave) = 0;
+
+  virtual MusicLibrary& Music() = 0;
+
+  // The folder that holds the executable, as the platform reports it.
+  virtual std::string ExecutableFolder() = 0;
+  // Asks the desktop to open a web address; failure is ignored.
+  virtual void OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace pelbo

@@ -1,0 +1,76 @@
+#include "platform/scripted/scripted_platform.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace pelbo {
+
+namespace {
+// Signed distance on the wrapping clock: positive when b lies after a.
+int32_t Ahead(uint32_t a, uint32_t b) { return static_cast<int32_t>(b - a); }
+}  // namespace
+
+int32_t ScriptedMusic::LoadModule(const std::string& path) {
+  Log("LoadModule " + path);
+  std::error_code error;
+  if (library_missing || !std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) == 0) {
+    return 0;
+  }
+  return next_handle_++;
+}
+
+int32_t ScriptedMusic::PlayModule(int32_t module, bool loop) {
+  Log("PlayModule " + std::to_string(module) + (loop ? " loop" : ""));
+  return module > 0 ? next_handle_++ : 0;
+}
+
+void ScriptedPlatform::At(uint32_t time, const Event& event) {
+  auto later = std::upper_bound(script_.begin(), script_.end(), time,
+                                [this](uint32_t t, const Scripted& s) { return Ahead(now_, t) < Ahead(now_, s.time); });
+  script_.insert(later, {time, event});
+}
+
+void ScriptedPlatform::SetScrollTimer(bool on) {
+  if (on && !timer_on) next_tick_ = now_ + 20;
+  timer_on = on;
+}
+
+// Takes the earliest scripted event or timer tick due no later than limit, moving the clock
+// to it; false if none is due by then.
+bool ScriptedPlatform::TakeDue(uint32_t limit, Event& event) {
+  const bool have_script = !script_.empty() && Ahead(script_.front().time, limit) >= 0;
+  const bool have_tick = timer_on && Ahead(next_tick_, limit) >= 0;
+  if (!have_script && !have_tick) return false;
+  if (have_script && (!have_tick || Ahead(script_.front().time, next_tick_) >= 0)) {
+    if (Ahead(now_, script_.front().time) > 0) now_ = script_.front().time;
+    event = script_.front().event;
+    script_.erase(script_.begin());
+    return true;
+  }
+  if (Ahead(now_, next_tick_) > 0) now_ = next_tick_;
+  next_tick_ += 20;
+  if (Ahead(now_, next_tick_) <= 0) next_tick_ = now_ + 20;  // a late tick does not pile up
+  event = {EventKind::Tick, 0, 0, 0, 0};
+  return true;
+}
+
+bool ScriptedPlatform::WaitEvent(uint32_t deadline, Event& event) {
+  if (TakeDue(deadline, event)) return true;
+  if (Ahead(now_, deadline) > 0) now_ = deadline;
+  ++waited_without_events;
+  return false;
+}
+
+bool ScriptedPlatform::PollEvent(Event& event) { return TakeDue(now_, event); }
+
+void ScriptedPlatform::Present(const Surface& image, const Rect& dirty) {
+  if (keep_presented) presented = image;
+  presents.push_back({now_, dirty});
+}
+
+void ScriptedPlatform::PlayWave(std::span<const uint8_t> wave) {
+  sounds.push_back({now_, std::vector<uint8_t>(wave.begin(), wave.end())});
+}
+
+}  // namespace pelbo

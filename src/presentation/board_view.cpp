@@ -1,0 +1,28 @@
+#include "presentation/board_view.h"
+
+#include "assets/picture_store.h"
+#include "presentation/screen.h"
+#include "shell/main_bas.h"
+
+namespace pelbo {
+
+void DrawBoard() {
+  const PictureHolderImg& backdrops = BufferImg();
+  const Surface& covered = backdrops.picBack[MainBas.BackdropIndex];
+  const Surface& veiled = backdrops.picBackB[MainBas.BackdropIndex];
+  for (int c = 0; c < kBoardSize; ++c) {
+    for (int r = 0; r < kBoardSize; ++r) {
+      const int x = CellX(c), y = CellY(r);
+      const Surface& backdrop = MainBas.BoardCovered(c, r) == 1 ? covered : veiled;
+      Blit(MainForm.Image, x, y, kPieceSize, kPieceSize, backdrop, 49 * c, 49 * r, RasterOp::Copy);
+      if (MainBas.BoardHue(c, r) != 0) DrawPiece(x, y, MainBas.BoardShape(c, r), MainBas.BoardHue(c, r));
+    }
+  }
+  RestoreFrom(BufferFrm().picPlayground, kTrayArea);
+  for (int k = 0; k < kTraySlots; ++k) {
+    if (MainBas.TrayHue[k] != 0) DrawPiece(TraySlotX(k), kTraySlotY, MainBas.TrayShape[k], MainBas.TrayHue[k]);
+  }
+  Refresh();
+}
+
+}  // namespace pelbo

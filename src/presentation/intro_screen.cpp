@@ -1,0 +1,92 @@
+#include "presentation/intro_screen.h"
+
+#include <string>
+
+#include "assets/picture_store.h"
+#include "platform/platform.h"
+#include "presentation/screen.h"
+#include "shell/main_bas.h"
+
+namespace pelbo {
+
+namespace {
+
+constexpr int kStripChars = 44;
+constexpr int kGlyphWidth = 14;
+constexpr int kGlyphHeight = 32;
+constexpr int kBandRows = 16;
+
+const std::string& Text() {
+  static const std::string text =
+      std::string(kStripChars, ' ') +
+      "...WELCOME TO PELBO COLORS. THE RULE IS SIMPLE. YOU NEED TO CLEAR THE AREA BY PUT PIECE ON EACH "
+      "CASE THEN DELETE ALL YOUR PIECE BY ROW OR COLUMN. BUT, THERE IS A BUT, YOU CAN ONLY PUT SAME "
+      "COLOR OR SAME SHAPE NEAR OTHER PIECE. HAVE FUN..." +
+      std::string(kStripChars, ' ');
+  return text;
+}
+
+}  // namespace
+
+void SetScrollTimer(bool on) {
+  MainForm.ScrollTimerOn = on;
+  Os().SetScrollTimer(on);
+}
+
+std::string_view ScrollText() { return Text(); }
+
+void ShowTitle() {
+  MainBas.InputReady = kFalse;
+  Blit(MainForm.Image, 0, 0, kWindowWidth, kWindowHeight, BufferFrm().picIntro, 0, 0, RasterOp::Copy);
+  Refresh();
+  MainBas.TickerPos = 0;
+  MainBas.TickerShift = 0;
+  int16_t start = 0;
+  BuildScrollStrip(start);
+  SetScrollTimer(true);
+  MainBas.InputReady = kTrue;
+}
+
+void BuildScrollStrip(int16_t& pos) {
+  PictureHolderFrm& frm = BufferFrm();
+  frm.picScrollBuffer.Fill(kBlack);
+  const std::string& text = Text();
+  const int length = static_cast<int>(text.size());
+  int first = pos;
+  if (pos + kStripChars >= length || pos < 0) {
+    first = 0;
+    MainBas.TickerPos = 0;
+  }
+  for (int i = 0; i < kStripChars; ++i) {
+    int code = static_cast<unsigned char>(text[first + i]);
+    if (code < 32 || code > 93) code = 32;  // no glyph cell: show a blank
+    Blit(frm.picScrollBuffer, kGlyphWidth * i, 0, kGlyphWidth, kGlyphHeight, frm.picFonte, kGlyphWidth * (code - 32), 0,
+         RasterOp::Copy);
+  }
+}
+
+void tmrScrollText_Timer() {
+  MainBas.TickerShift = static_cast<int16_t>(MainBas.TickerShift + 2);
+  if (MainBas.TickerShift >= 14) {
+    MainBas.TickerShift = 0;
+    MainBas.TickerPos = static_cast<int16_t>(MainBas.TickerPos + 1);
+    BuildScrollStrip(MainBas.TickerPos);
+  }
+  const PictureHolderFrm& frm = BufferFrm();
+  const Surface& strip = frm.picScrollBuffer;
+  const int s = MainBas.TickerShift;
+  Surface& image = MainForm.Image;
+  RestoreFrom(frm.picIntro, kScrollBand);
+  Blit(image, 0, 380, 600, kBandRows, strip, s, kBandRows, RasterOp::And);
+  Blit(image, 1, 381, 600, kBandRows, strip, s, kBandRows, RasterOp::And);  // the shadow
+  Blit(image, 0, 380, 600, kBandRows, strip, s, 0, RasterOp::Or);
+  Refresh();
+}
+
+void DrawLink(bool highlighted) {
+  Blit(MainForm.Image, kLinkRect.x, kLinkRect.y, kLinkRect.w, kLinkRect.h, BufferFrm().sprLink, 0,
+       highlighted ? kLinkRect.h : 0, RasterOp::Copy);
+  Refresh();
+}
+
+}  // namespace pelbo

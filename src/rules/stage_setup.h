@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pelbo {
+
+// Empties the board and the tray, lays the start stone, shows the game screen with the stage
+// label and reveals the board cell by cell.
+void SetupStage();
+
+}  // namespace pelbo

@@ -1,0 +1,131 @@
+#include "shell/input.h"
+
+#include <utility>
+
+#include "assets/home_page.h"
+#include "audio/music.h"
+#include "platform/platform.h"
+#include "presentation/intro_screen.h"
+#include "rules/placing.h"
+#include "rules/set_aside.h"
+#include "rules/stage_progress.h"
+#include "shell/lifecycle.h"
+#include "shell/main_bas.h"
+#include "shell/pacing.h"
+
+namespace pelbo {
+
+bool InIntroLink(float x, float y) { return x > 232 && x < 373 && y > 52 && y < 62; }
+bool InMenuButton(float x, float y) { return x > 524 && x < 598 && y > 358 && y < 394; }
+bool InRestartButton(float x, float y) { return x > 398 && x < 496 && y > 358 && y < 394; }
+bool InCurrentPieceSlot(float x, float y) { return x > 457 && x < 505 && y > 121 && y < 169; }
+bool InBoard(float x, float y) { return x >= 3 && x <= 395 && y >= 3 && y <= 395; }
+
+void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
+  switch (key_code) {
+    case kKeyEscape:
+      if (MainBas.InGame != 0) {
+        ReturnToTitle();
+      } else {
+        Form_Unload(0);
+      }
+      break;
+    case kKeySpace:
+      StartGame();
+      break;
+    case kKeyM:
+      ToggleMusic();
+      break;
+    case kKeyS:
+      MainBas.SoundOn = MainBas.SoundOn == 0 ? kTrue : kFalse;
+      break;
+    default:
+      break;
+  }
+}
+
+void Form_MouseDown(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
+  if (MainBas.InputReady == 0) return;
+  if (MainBas.InGame == 0) {
+    if (InIntroLink(x, y)) Os().OpenUrl(kHomePageUrl);
+    return;
+  }
+  // The three tests run one after the other; the regions do not overlap.
+  if (InMenuButton(x, y)) ReturnToTitle();
+  if (InRestartButton(x, y)) RestartStage();
+  if (InCurrentPieceSlot(x, y)) {
+    SetPieceAside();
+  } else if (InBoard(x, y)) {
+    PlacePiece(x, y);
+  }
+}
+
+void Form_MouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
+  if (MainBas.InGame != 0) return;
+  const bool inside = InIntroLink(x, y);
+  if (inside && MainBas.LinkHot == 0) {
+    MainBas.LinkHot = kTrue;
+    MainBas.LinkDirty = kTrue;
+  } else if (!inside && MainBas.LinkHot != 0) {
+    MainBas.LinkHot = kFalse;
+    MainBas.LinkDirty = kTrue;
+  }
+  if (MainBas.LinkDirty != 0) {
+    DrawLink(MainBas.LinkHot != 0);
+    MainBas.LinkDirty = kFalse;
+  }
+}
+
+namespace {
+
+void Dispatch(const Event& event) {
+  switch (event.kind) {
+    case EventKind::KeyDown:
+      Form_KeyDown(static_cast<int16_t>(event.key), 0);
+      break;
+    case EventKind::MouseDown:
+      Form_MouseDown(static_cast<int16_t>(event.button), 0, event.x, event.y);
+      break;
+    case EventKind::MouseMove:
+      Form_MouseMove(0, 0, event.x, event.y);
+      break;
+    case EventKind::Close:
+      Form_Unload(0);
+      break;
+    case EventKind::Tick:
+      if (MainForm.ScrollTimerOn) tmrScrollText_Timer();
+      break;
+  }
+}
+
+bool AbandonsAction(const Event& event) {
+  return event.kind == EventKind::KeyDown && (event.key == kKeyEscape || event.key == kKeySpace);
+}
+
+}  // namespace
+
+void DeliverTopLevelEvent(const Event& event) {
+  try {
+    Dispatch(event);
+  } catch (const ActionAbandoned&) {
+  }
+  // A key that made an action give way acts now, with nothing half-done beneath it; it may
+  // itself be interrupted by a later one.
+  while (const int key = std::exchange(MainForm.PendingKey, 0)) {
+    try {
+      Form_KeyDown(static_cast<int16_t>(key), 0);
+    } catch (const ActionAbandoned&) {
+    }
+  }
+}
+
+void DeliverNestedEvent(const Event& event) {
+  if (event.kind == EventKind::MouseDown) return;
+  if (AbandonsAction(event)) {
+    MainForm.PendingKey = event.key;
+    return;
+  }
+  Dispatch(event);
+}
+
+}  // namespace pelbo

@@ -1,0 +1,77 @@
+#include "shell/lifecycle.h"
+
+#include <cstdio>
+#include <string>
+
+#include "assets/picture_store.h"
+#include "assets/version.h"
+#include "audio/music.h"
+#include "platform/platform.h"
+#include "presentation/intro_screen.h"
+#include "rules/dealing.h"
+#include "rules/stage_setup.h"
+#include "shell/input.h"
+#include "shell/main_bas.h"
+#include "shell/pacing.h"
+
+namespace pelbo {
+
+void Form_Load() {
+  MainBas.Random.Seed(Os().ClockSeed());
+  Os().SetCaption("Pelbo Colors v" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor));
+  MainBas.SoundOn = kTrue;
+  MainBas.MusicOn = kTrue;
+  MainBas.InputReady = kTrue;
+  MainBas.InGame = kFalse;
+  MainBas.LinkHot = kFalse;
+  MainBas.LinkDirty = kFalse;
+  // The folder as reported, joined without looking at how it ends.
+  MainBas.MusicPath = Os().ExecutableFolder() + "/PelboColors.snd";
+  InitMusic();
+  LoadBufferFrm();
+  Os().SetIcon(BufferFrm().icon);
+  PlayMusic(kTrue);
+  ShowTitle();
+}
+
+void StartGame() {
+  MainBas.LastStage = 9;
+  MainBas.StageIndex = 0;
+  MainBas.BackdropIndex = SingleDraw(MainBas.LastStage);
+  MainBas.InGame = kTrue;
+  SetupStage();
+  DealPieces(kTrue);
+}
+
+void ReturnToTitle() {
+  MainBas.InGame = kFalse;
+  MainBas.InputReady = kTrue;
+  ShowTitle();
+}
+
+void Form_Unload(int16_t /*cancel*/) {
+  if (MainBas.ModuleHandle > 0) StopMusic(kTrue);
+  ShutdownMusicLibrary();
+  throw ProgramEnded{};
+}
+
+int RunProgram(Platform& platform) {
+  ResetProgramState(platform);
+  try {
+    Form_Load();
+    platform.ShowWindow();
+    for (;;) {
+      Event event;
+      if (platform.WaitEvent(platform.Milliseconds() + 1000, event)) DeliverTopLevelEvent(event);
+    }
+  } catch (const ProgramEnded&) {
+  } catch (const AssetError& error) {
+    // A picture built into the program cannot be decoded: nothing sensible can be shown.
+    std::fprintf(stderr, "Pelbo Colors: %s\n", error.what());
+    ShutdownMusicLibrary();
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace pelbo

@@ -1,0 +1,14 @@
+#include "shell/main_bas.h"
+
+namespace pelbo {
+
+MainBasState MainBas;
+MainFormState MainForm;
+
+void ResetProgramState(Platform& platform) {
+  MainBas = MainBasState{};
+  MainForm = MainFormState{};
+  MainForm.Window = &platform;
+}
+
+}  // namespace pelbo

@@ -1,0 +1,96 @@
+#pragma once
+// The program-wide state: MainBas holds the game's variables, MainForm those of the main
+// window. Tests reset everything by assigning fresh instances (see ResetProgramState).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "presentation/surface.h"
+#include "rules/board.h"
+#include "shell/random.h"
+
+namespace pelbo {
+
+class Platform;
+
+// Flags hold -1 for true and 0 for false; any non-zero value tests true.
+using Flag = int16_t;
+inline constexpr Flag kTrue = -1;
+inline constexpr Flag kFalse = 0;
+
+struct MainBasState {
+  // Modes and settings.
+  Flag InGame = kFalse;
+  Flag SoundOn = kFalse;
+  Flag MusicOn = kFalse;
+  Flag InputReady = kFalse;
+  Flag LinkHot = kFalse;
+  Flag LinkDirty = kFalse;
+  int16_t LastStage = 0;
+  int16_t StageIndex = 0;
+  int16_t BackdropIndex = 0;
+  std::string MusicPath;
+
+  // Board, pieces in hand and tray.
+  Grid BoardShape;
+  Grid BoardHue;
+  Grid BoardCovered;
+  int16_t CurShape = 0, CurHue = 0;
+  int16_t NextShape = 0, NextHue = 0;
+  int16_t TrayShape[kTraySlots] = {};
+  int16_t TrayHue[kTraySlots] = {};
+
+  // Intro scroll text.
+  int16_t TickerPos = 0;
+  int16_t TickerShift = 0;
+
+  // Music library handles: greater than 0 when valid.
+  int32_t ModuleHandle = 0;
+  int32_t PlayHandle = 0;
+
+  // The bytes of the sound effect last started; the player reads them while it plays.
+  std::vector<uint8_t> EffectData;
+
+  RandomSource Random;
+};
+
+struct ProbeRecord {
+  int16_t Col = 0;
+  int16_t Row = 0;
+  Flag LeftOk = kFalse;
+  Flag RightOk = kFalse;
+  Flag UpOk = kFalse;
+  Flag DownOk = kFalse;
+  Flag Touching = kFalse;
+};
+
+inline constexpr int kWindowWidth = 600;
+inline constexpr int kWindowHeight = 400;
+
+struct MainFormState {
+  Platform* Window = nullptr;  // the platform behind the main window
+  Surface Image{kWindowWidth, kWindowHeight, kBlack};  // the persistent window image
+  bool ScrollTimerOn = false;  // tmrScrollText
+
+  // Dealing.
+  int16_t ShapeRange = 0;
+  int16_t HueRange = 0;
+  int16_t WildRoll = 0;
+
+  ProbeRecord Probe;
+
+  // Nested input: Escape or space pressed while an action waits; the action gives way at
+  // that wait and the key acts afterwards, at the top of the event loop.
+  int PendingKey = 0;
+  int WaitDepth = 0;  // Pause calls in progress
+};
+
+extern MainBasState MainBas;
+extern MainFormState MainForm;
+
+// Fresh state bound to a platform, as when the program starts.
+void ResetProgramState(Platform& platform);
+
+inline Platform& Os() { return *MainForm.Window; }
+
+}  // namespace pelbo

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+#include "rules/placing.h"
+#include "shell/input.h"
+
+namespace pelbo {
+namespace {
+
+using test::PlacedPiece;
+
+TEST(CellIndex, ClickPositionsMapToCellsAtTheirEdges) {
+  const struct {
+    float v;
+    int16_t index;
+  } cases[] = {{3, 0}, {51, 0}, {52, 1}, {100, 1}, {101, 2}, {345, 6}, {346, 7}, {394, 7}, {395, 8}};
+  for (const auto& c : cases) EXPECT_EQ(CellIndexOf(c.v), c.index) << c.v;
+}
+
+class NeighbourRule : public test::GameTest {};
+
+// The current piece is shape 4, hue 3 unless a case says otherwise; it goes to (col, row).
+TEST_F(NeighbourRule, DecidesByEveryOccupiedSideAndAtLeastOneMatch) {
+  struct Case {
+    const char* name;
+    std::vector<PlacedPiece> board;
+    int col, row;
+    int16_t shape, hue;
+    bool accepted;
+  } cases[] = {
+      {"no neighbour at all", {}, 4, 4, 4, 3, false},
+      {"wild neighbour only", {{4, 3, 0, 1}}, 4, 4, 4, 3, true},
+      {"same hue, other shape", {{5, 4, 7, 3}}, 4, 4, 4, 3, true},
+      {"same shape, other hue", {{4, 5, 4, 6}}, 4, 4, 4, 3, true},
+      {"one match and one mismatch", {{3, 4, 4, 1}, {5, 4, 9, 8}}, 4, 4, 4, 3, false},
+      {"corner cell with two matching inner neighbours", {{1, 0, 4, 1}, {0, 1, 2, 3}}, 0, 0, 4, 3, true},
+      {"diagonal neighbour only", {{5, 5, 4, 3}}, 4, 4, 4, 3, false},
+      {"wild current piece with no neighbour", {}, 2, 6, 0, 1, true},
+      {"wild current piece among mismatches", {{2, 5, 9, 8}, {3, 6, 7, 5}}, 2, 6, 0, 1, true},
+      {"ordinary hue-1 piece is not wild", {}, 4, 4, 4, 1, false},
+      {"right edge with matching left", {{6, 2, 2, 3}}, 7, 2, 4, 3, true},
+      {"bottom edge, mismatch above", {{3, 6, 9, 8}}, 3, 7, 4, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetBoard({});
+    for (const PlacedPiece& p : c.board) {
+      MainBas.BoardShape(p.col, p.row) = p.shape;
+      MainBas.BoardHue(p.col, p.row) = p.hue;
+    }
+    Hand(c.shape, c.hue, 1, 1);
+    MainForm.Probe.Col = static_cast<int16_t>(c.col);
+    MainForm.Probe.Row = static_cast<int16_t>(c.row);
+    EXPECT_EQ(ProbeNeighbours(), c.accepted);
+  }
+}
+
+class PlacingTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    StartProgram();
+    StartGameNow();
+    os.sounds.clear();
+  }
+  void ClickCell(int col, int row) {
+    os.ClickAt(os.Milliseconds() + 1, CellCentre(col), CellCentre(row));
+    RunFor(2000);
+  }
+};
+
+TEST_F(PlacingTest, AcceptedPieceIsCommittedCoveredAndTheNextPieceComesUp) {
+  SetBoard({{3, 3, 0, 1}});
+  Hand(2, 1, 5, 2);
+  MainBas.Random.Force({0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f});
+  ClickCell(4, 3);
+  EXPECT_EQ(MainBas.BoardShape(4, 3), 2);
+  EXPECT_EQ(MainBas.BoardHue(4, 3), 1);
+  EXPECT_EQ(MainBas.BoardCovered(4, 3), 1);
+  EXPECT_EQ(MainBas.CurShape, 5);
+  EXPECT_EQ(MainBas.CurHue, 2);
+  EXPECT_EQ(SoundsWithId(101), 1u);
+  ExpectBoardInvariants();
+}
+
+TEST_F(PlacingTest, RefusedOccupiedAndOutOfBoardClicksChangeNothing) {
+  SetBoard({{3, 3, 0, 1}, {5, 5, 9, 8}});
+  Hand(2, 1, 5, 2);
+  ClickCell(0, 0);  // no neighbour: refused with the refusal sound
+  EXPECT_EQ(os.sounds.size(), 1u);
+  EXPECT_EQ(LastSoundId(), 102);
+  ClickCell(3, 3);  // the start stone's cell: silently ignored
+  ClickCell(5, 5);  // occupied: silently ignored
+  os.ClickAt(os.Milliseconds() + 1, 395, CellCentre(3));  // index 8: silently ignored
+  RunFor(100);
+  EXPECT_EQ(os.sounds.size(), 1u);
+  EXPECT_EQ(MainBas.CurShape, 2);
+  EXPECT_EQ(MainBas.NextShape, 5);
+  EXPECT_EQ(MainBas.BoardHue(0, 0), 0);
+  ExpectBoardInvariants();
+}
+
+TEST_F(PlacingTest, SlideEndsOnTheCurrentPieceSlotBeforeTheCommit) {
+  SetBoard({{3, 3, 0, 1}});
+  Hand(2, 1, 6, 1);
+  const size_t before = os.presents.size();
+  ClickCell(3, 2);
+  std::vector<Rect> slide;
+  for (size_t i = before; i < os.presents.size() && slide.size() < 6; ++i) slide.push_back(os.presents[i].dirty);
+  ASSERT_EQ(slide.size(), 6u);
+  for (const Rect& r : slide) EXPECT_EQ(r, (Rect{457, 121, 128, 82})) << "each frame restores the preview area";
+}
+
+}  // namespace
+}  // namespace pelbo

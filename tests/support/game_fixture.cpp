@@ -1,0 +1,109 @@
+#include "game_fixture.h"
+
+#include "assets/wave_resources.h"
+#include "shell/input.h"
+#include "shell/lifecycle.h"
+#include "shell/pacing.h"
+
+namespace pelbo::test {
+
+void GameTest::SetUp() { ResetProgramState(os); }
+
+void GameTest::TearDown() { ResetProgramState(os); }
+
+void GameTest::StartProgram() {
+  try {
+    Form_Load();
+    os.ShowWindow();
+  } catch (const ProgramEnded&) {
+    ended = true;
+  }
+}
+
+void GameTest::RunUntil(uint32_t time) {
+  while (!ended && static_cast<int32_t>(time - os.Milliseconds()) > 0) {
+    Event event;
+    if (!os.WaitEvent(time, event)) break;
+    try {
+      DeliverTopLevelEvent(event);
+    } catch (const ProgramEnded&) {
+      ended = true;
+    }
+  }
+}
+
+void GameTest::StartGameNow() {
+  os.KeyAt(os.Milliseconds(), kKeySpace);
+  RunFor(5000);
+}
+
+void GameTest::SetBoard(std::initializer_list<PlacedPiece> pieces) {
+  MainBas.BoardShape = {};
+  MainBas.BoardHue = {};
+  MainBas.BoardCovered = {};
+  for (int k = 0; k < kTraySlots; ++k) MainBas.TrayHue[k] = 0;
+  for (const PlacedPiece& p : pieces) {
+    MainBas.BoardShape(p.col, p.row) = p.shape;
+    MainBas.BoardHue(p.col, p.row) = p.hue;
+    MainBas.BoardCovered(p.col, p.row) = 1;
+  }
+  MainBas.InGame = kTrue;
+  MainBas.InputReady = kTrue;
+  MainBas.LastStage = 9;
+}
+
+void GameTest::Hand(int16_t cur_shape, int16_t cur_hue, int16_t next_shape, int16_t next_hue) {
+  MainBas.CurShape = cur_shape;
+  MainBas.CurHue = cur_hue;
+  MainBas.NextShape = next_shape;
+  MainBas.NextHue = next_hue;
+}
+
+void GameTest::ExpectBoardInvariants() const {
+  for (int c = 0; c < 9; ++c) {
+    for (int r = 0; r < 9; ++r) {
+      const int16_t hue = MainBas.BoardHue(c, r), shape = MainBas.BoardShape(c, r);
+      SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
+      if (c == 8 || r == 8) {
+        EXPECT_EQ(hue, 0);
+        EXPECT_EQ(shape, 0);
+        EXPECT_EQ(MainBas.BoardCovered(c, r), 0);
+        continue;
+      }
+      if (hue == 0) {
+        EXPECT_EQ(shape, 0);
+      } else {
+        EXPECT_GE(hue, 1);
+        EXPECT_LE(hue, 8);
+        EXPECT_GE(shape, 0);
+        EXPECT_LE(shape, 10);
+        if (shape == 0) {
+          EXPECT_EQ(hue, 1);
+        }
+        EXPECT_EQ(MainBas.BoardCovered(c, r), 1) << "an occupied cell is covered";
+      }
+      EXPECT_TRUE(MainBas.BoardCovered(c, r) == 0 || MainBas.BoardCovered(c, r) == 1);
+    }
+  }
+}
+
+size_t GameTest::SoundsWithId(int id) const {
+  const auto wave = FindWave(id);
+  size_t n = 0;
+  for (const auto& s : os.sounds) {
+    if (s.bytes.size() == wave.size() && std::equal(s.bytes.begin(), s.bytes.end(), wave.begin())) ++n;
+  }
+  return n;
+}
+
+int GameTest::LastSoundId() const {
+  if (os.sounds.empty()) return 0;
+  for (int id = 101; id <= 104; ++id) {
+    const auto wave = FindWave(id);
+    const auto& s = os.sounds.back().bytes;
+    if (s.size() == wave.size() && std::equal(s.begin(), s.end(), wave.begin())) return id;
+  }
+  return -1;
+}
+
+}  // namespace pelbo::test

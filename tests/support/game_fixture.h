@@ -1,0 +1,47 @@
+#pragma once
+// The whole game on the scripted platform: start it, script input at virtual times, run.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "platform/scripted/scripted_platform.h"
+#include "shell/main_bas.h"
+
+namespace pelbo::test {
+
+struct PlacedPiece {
+  int col, row;
+  int16_t shape, hue;
+};
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Start-up as the program does it: load, then show the window.
+  void StartProgram();
+  // Delivers events at the top of the event loop until the clock reaches time.
+  void RunUntil(uint32_t time);
+  void RunFor(uint32_t ms) { RunUntil(os.Milliseconds() + ms); }
+  // Space, then run until the game is set up and dealt.
+  void StartGameNow();
+
+  // An empty board, empty tray, InGame with the given pieces in hand; pieces are placed and covered.
+  void SetBoard(std::initializer_list<PlacedPiece> pieces);
+  void Hand(int16_t cur_shape, int16_t cur_hue, int16_t next_shape, int16_t next_hue);
+  // Pixel centre of a board cell, as a click position.
+  static float CellCentre(int index) { return 4.0f + 49.0f * index + 24.0f; }
+
+  // Checks every invariant of the board data.
+  void ExpectBoardInvariants() const;
+
+  size_t SoundsWithId(int id) const;
+  int LastSoundId() const;
+
+  ScriptedPlatform os;
+  bool ended = false;
+};
+
+}  // namespace pelbo::test
