@@ -1,0 +1,188 @@
+// The committed sound effects and the music module, checked as files: the wave formats the game
+// plays, and a module that both libopenmpt and libxmp read alike, loops, and plays with headroom.
+#include <gtest/gtest.h>
+
+#include <libopenmpt/libopenmpt.h>
+#include <xmp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/support/asset_image.h"
+
+namespace {
+
+std::vector<uint8_t> ReadBytes(const std::string& repo_path) {
+  std::ifstream f(pelbo::test::RepoPath(repo_path), std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return b[at] | b[at + 1] << 8; }
+std::string Tag(const std::vector<uint8_t>& b, size_t at) { return {b.begin() + at, b.begin() + at + 4}; }
+
+struct EffectCase {
+  const char* file;
+  uint32_t rate;
+  uint16_t bits;
+  uint32_t data_bytes;  // the nominal length; the file may differ by 1 %
+};
+
+void PrintTo(const EffectCase& c, std::ostream* os) { *os << c.file; }
+
+class EffectWave : public testing::TestWithParam<EffectCase> {};
+
+TEST_P(EffectWave, HasThePlainPcmLayoutRateAndLength) {
+  const EffectCase& c = GetParam();
+  const std::vector<uint8_t> b = ReadBytes(std::string("assets/sounds/") + c.file);
+  ASSERT_GE(b.size(), 44u) << c.file << " is missing or truncated";
+  EXPECT_EQ(Tag(b, 0), "RIFF");
+  EXPECT_EQ(Le32(b, 4), b.size() - 8);
+  EXPECT_EQ(Tag(b, 8), "WAVE");
+  EXPECT_EQ(Tag(b, 12), "fmt ");
+  EXPECT_EQ(Le32(b, 16), 16u);
+  EXPECT_EQ(Le16(b, 20), 1) << "not uncompressed PCM";
+  EXPECT_EQ(Le16(b, 22), 1) << "not mono";
+  EXPECT_EQ(Le32(b, 24), c.rate);
+  EXPECT_EQ(Le32(b, 28), c.rate * c.bits / 8) << "byte rate";
+  EXPECT_EQ(Le16(b, 32), c.bits / 8) << "block align";
+  EXPECT_EQ(Le16(b, 34), c.bits);
+  ASSERT_EQ(Tag(b, 36), "data");
+  const uint32_t data = Le32(b, 40);
+  ASSERT_EQ(data, b.size() - 44) << "the data chunk must fill the rest of the file";
+  EXPECT_NEAR(data, c.data_bytes, c.data_bytes / 100.0);
+}
+
+// The effects play over the music: headroom, no DC offset (an 8-bit file written as signed
+// shows up here as an offset of half the scale), and quiet ends so they start and stop cleanly.
+TEST_P(EffectWave, HasHeadroomNoOffsetAndQuietEnds) {
+  const EffectCase& c = GetParam();
+  const std::vector<uint8_t> b = ReadBytes(std::string("assets/sounds/") + c.file);
+  ASSERT_GT(b.size(), 44u);
+  std::vector<double> x;
+  for (size_t i = 44; i + c.bits / 8 <= b.size(); i += c.bits / 8)
+    x.push_back(c.bits == 8 ? (b[i] - 128) / 128.0 : static_cast<int16_t>(Le16(b, i)) / 32768.0);
+  double peak = 0, sum = 0, energy = 0;
+  for (double v : x) {
+    peak = std::max(peak, std::fabs(v));
+    sum += v;
+    energy += v * v;
+  }
+  EXPECT_LT(peak, 0.72) << "peaks above about -3 dBFS";
+  EXPECT_GT(std::sqrt(energy / x.size()), 0.03) << "too quiet to hear";
+  EXPECT_LT(std::fabs(sum / x.size()), 0.01) << "DC offset";
+  EXPECT_LT(std::fabs(x.front()), 0.06) << "click at the start";
+  EXPECT_LT(std::fabs(x.back()), 0.02) << "click at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(AudioAssets, EffectWave,
+                         testing::Values(EffectCase{"effect101.wav", 5500, 8, 663},
+                                         EffectCase{"effect102.wav", 8402, 8, 1658},
+                                         EffectCase{"effect103.wav", 22050, 8, 27910},
+                                         EffectCase{"effect104.wav", 11025, 16, 64158}),
+                         [](const auto& info) {
+                           return std::string(info.param.file).substr(0, 9);
+                         });
+
+const char* const kModulePath = "assets/music/PelboColors.snd";
+
+struct OpenmptModule {
+  openmpt_module* mod = nullptr;
+  explicit OpenmptModule(const std::vector<uint8_t>& bytes) {
+    int error = 0;
+    mod = openmpt_module_create_from_memory2(bytes.data(), bytes.size(), openmpt_log_func_silent,
+                                             nullptr, nullptr, nullptr, &error, nullptr, nullptr);
+  }
+  ~OpenmptModule() {
+    if (mod) openmpt_module_destroy(mod);
+  }
+};
+
+struct Level {
+  double peak = 0, rms = 0;
+};
+
+// Renders `seconds` at 48 kHz from the current position.
+Level Render(openmpt_module* mod, double seconds) {
+  constexpr int kRate = 48000;
+  std::vector<float> buf(2 * 4800);
+  double energy = 0, peak = 0;
+  size_t frames = 0;
+  while (frames < static_cast<size_t>(seconds * kRate)) {
+    const size_t got = openmpt_module_read_interleaved_float_stereo(mod, kRate, buf.size() / 2, buf.data());
+    if (got == 0) break;
+    for (size_t i = 0; i < got * 2; ++i) {
+      peak = std::max(peak, static_cast<double>(std::fabs(buf[i])));
+      energy += static_cast<double>(buf[i]) * buf[i];
+    }
+    frames += got;
+  }
+  return {peak, frames ? std::sqrt(energy / (2.0 * frames)) : 0.0};
+}
+
+TEST(MusicModule, LoadsInLibopenmptAsALongFourChannelTune) {
+  const std::vector<uint8_t> bytes = ReadBytes(kModulePath);
+  ASSERT_FALSE(bytes.empty()) << kModulePath << " is missing";
+  OpenmptModule m(bytes);
+  ASSERT_NE(m.mod, nullptr);
+  EXPECT_EQ(openmpt_module_get_num_channels(m.mod), 4);
+  EXPECT_GE(openmpt_module_get_duration_seconds(m.mod), 60.0);
+  EXPECT_LE(openmpt_module_get_duration_seconds(m.mod), 180.0);
+}
+
+TEST(MusicModule, LibxmpReadsTheSameLength) {
+  const std::vector<uint8_t> bytes = ReadBytes(kModulePath);
+  ASSERT_FALSE(bytes.empty());
+  OpenmptModule m(bytes);
+  ASSERT_NE(m.mod, nullptr);
+  const double openmpt_s = openmpt_module_get_duration_seconds(m.mod);
+
+  xmp_context ctx = xmp_create_context();
+  ASSERT_EQ(xmp_load_module_from_memory(ctx, bytes.data(), static_cast<long>(bytes.size())), 0);
+  xmp_module_info info;
+  xmp_get_module_info(ctx, &info);
+  EXPECT_EQ(info.mod->chn, 4);
+  ASSERT_EQ(xmp_start_player(ctx, 48000, 0), 0);
+  xmp_frame_info frame;
+  xmp_get_frame_info(ctx, &frame);
+  const double xmp_s = frame.total_time / 1000.0;
+  xmp_end_player(ctx);
+  xmp_release_module(ctx);
+  xmp_free_context(ctx);
+  EXPECT_NEAR(xmp_s, openmpt_s, openmpt_s * 0.03);
+}
+
+TEST(MusicModule, FirstTwentySecondsAreAudibleWithHeadroom) {
+  OpenmptModule m(ReadBytes(kModulePath));
+  ASSERT_NE(m.mod, nullptr);
+  const Level level = Render(m.mod, 20.0);
+  EXPECT_LT(level.peak, 1.0) << "clips";
+  EXPECT_LT(level.peak, 0.75) << "less than about 2.5 dB of headroom for the effects";
+  EXPECT_GT(level.rms, 0.05) << "near silence";
+}
+
+// Played on without end, the tune runs across its end back into its start without a gap.
+TEST(MusicModule, LoopsWithoutAGap) {
+  OpenmptModule m(ReadBytes(kModulePath));
+  ASSERT_NE(m.mod, nullptr);
+  openmpt_module_set_repeat_count(m.mod, -1);
+  const double duration = openmpt_module_get_duration_seconds(m.mod);
+  openmpt_module_set_position_seconds(m.mod, duration - 3.0);
+  for (int window = 0; window < 6; ++window) {
+    const Level level = Render(m.mod, 1.0);
+    EXPECT_GT(level.rms, 0.03) << "quiet second " << window << " around the loop point";
+    EXPECT_LT(level.peak, 1.0);
+  }
+  // Three seconds past the end is still inside the first pattern played.
+  EXPECT_EQ(openmpt_module_get_current_order(m.mod), 0) << "did not restart at the top";
+}
+
+}  // namespace

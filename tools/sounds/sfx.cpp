@@ -1,0 +1,283 @@
+// Synthesises the game's four sound effects from scratch and writes them as RIFF WAVE files.
+//   usage: sfx OUTPUT_DIR
+// Everything is computed from the formulas below with a fixed-seed generator, so two runs give
+// the same bytes.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+using Signal = std::vector<double>;
+
+// xorshift32: small, portable and identical everywhere, unlike std distributions.
+struct Rng {
+  uint32_t s;
+  explicit Rng(uint32_t seed) : s(seed) {}
+  uint32_t Next() {
+    s ^= s << 13;
+    s ^= s >> 17;
+    s ^= s << 5;
+    return s;
+  }
+  double Uniform() { return (Next() >> 8) * (1.0 / 16777216.0); }  // [0, 1)
+  double Bipolar() { return Uniform() * 2.0 - 1.0; }
+};
+
+// RBJ biquad, direct form I.
+struct Biquad {
+  double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  static Biquad Make(const std::string& type, double fc, double q, double rate) {
+    const double w = 2 * kPi * fc / rate, c = std::cos(w), al = std::sin(w) / (2 * q);
+    Biquad f;
+    double a0;
+    if (type == "lp") {
+      f.b0 = (1 - c) / 2; f.b1 = 1 - c; f.b2 = (1 - c) / 2;
+    } else if (type == "hp") {
+      f.b0 = (1 + c) / 2; f.b1 = -(1 + c); f.b2 = (1 + c) / 2;
+    } else {  // band pass, 0 dB peak
+      f.b0 = al; f.b1 = 0; f.b2 = -al;
+    }
+    a0 = 1 + al;
+    f.a1 = -2 * c / a0; f.a2 = (1 - al) / a0;
+    f.b0 /= a0; f.b1 /= a0; f.b2 /= a0;
+    return f;
+  }
+  double Run(double x) {
+    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1; x1 = x; y2 = y1; y1 = y;
+    return y;
+  }
+};
+
+// A decaying sine partial added into out, starting at t0 seconds, with a short attack so
+// that nothing starts with a step.
+void AddPartial(Signal& out, double rate, double t0, double freq, double amp, double tau,
+                double attack = 0.002, double phase = 0) {
+  if (freq >= rate * 0.45) return;  // keep everything below Nyquist
+  const size_t start = static_cast<size_t>(t0 * rate);
+  for (size_t i = start; i < out.size(); ++i) {
+    const double t = (i - start) / rate;
+    const double env = std::exp(-t / tau) * std::min(1.0, t / attack);
+    if (env < 1e-5 && t > attack) break;
+    out[i] += amp * env * std::sin(2 * kPi * freq * t + phase);
+  }
+}
+
+// Finishing: remove DC, fade both ends, scale the peak to `peak` (fraction of full scale).
+void Finish(Signal& s, double rate, double fade_in_ms, double fade_out_ms, double peak) {
+  double mean = 0;
+  for (double v : s) mean += v;
+  mean /= s.size();
+  for (double& v : s) v -= mean;
+  const size_t fi = static_cast<size_t>(fade_in_ms * rate / 1000);
+  const size_t fo = static_cast<size_t>(fade_out_ms * rate / 1000);
+  for (size_t i = 0; i < fi && i < s.size(); ++i) s[i] *= 0.5 - 0.5 * std::cos(kPi * i / fi);
+  for (size_t i = 0; i < fo && i < s.size(); ++i)
+    s[s.size() - 1 - i] *= 0.5 - 0.5 * std::cos(kPi * i / fo);
+  if (fo > 0) s.back() = 0;
+  double m = 0;
+  for (double v : s) m = std::max(m, std::fabs(v));
+  if (m > 0)
+    for (double& v : s) v *= peak / m;
+}
+
+void Put16(std::string& b, uint32_t v) { b += char(v & 255); b += char((v >> 8) & 255); }
+void Put32(std::string& b, uint32_t v) { Put16(b, v & 0xffff); Put16(b, v >> 16); }
+
+// Plain 44-byte header: RIFF, a 16-byte fmt chunk, data. 8-bit is unsigned around 128.
+void WriteWav(const std::string& path, const Signal& s, uint32_t rate, int bits) {
+  std::string data;
+  for (double v : s) {
+    const double c = std::clamp(v, -1.0, 1.0);
+    if (bits == 8) {
+      data += char(static_cast<uint8_t>(std::lround(128 + c * 127)));
+    } else {
+      const auto q = static_cast<int16_t>(std::lround(c * 32767));
+      Put16(data, static_cast<uint16_t>(q));
+    }
+  }
+  const uint32_t block = bits / 8;
+  std::string b = "RIFF";
+  Put32(b, 36 + static_cast<uint32_t>(data.size()));
+  b += "WAVEfmt ";
+  Put32(b, 16);
+  Put16(b, 1);  // PCM
+  Put16(b, 1);  // mono
+  Put32(b, rate);
+  Put32(b, rate * block);
+  Put16(b, block);
+  Put16(b, bits);
+  b += "data";
+  Put32(b, static_cast<uint32_t>(data.size()));
+  b += data;
+  std::ofstream f(path, std::ios::binary);
+  f.write(b.data(), static_cast<std::streamsize>(b.size()));
+  if (!f) {
+    std::cerr << "cannot write " << path << "\n";
+    std::exit(1);
+  }
+}
+
+constexpr double kPeak = 0.66;  // about -3.6 dBFS: the effects play over the music
+
+// 101: a piece set down on the board: a short wooden knock with a soft low thump under it.
+Signal PlaceClack() {
+  const double rate = 5500;
+  Signal s(663, 0.0);
+  Rng rng(0x1010101u);
+  // The contact: a few milliseconds of band-passed noise.
+  Biquad bp = Biquad::Make("bp", 1700, 1.2, rate);
+  for (size_t i = 0; i < s.size(); ++i) {
+    const double t = i / rate;
+    s[i] += 0.5 * bp.Run(rng.Bipolar() * std::exp(-t / 0.0025));
+  }
+  // The piece and board ringing: inharmonic modes that die away quickly, as wood does.
+  const double modes[][3] = {{182, 0.70, 0.030}, {396, 0.85, 0.022}, {871, 0.45, 0.013},
+                             {1344, 0.28, 0.008}, {2010, 0.14, 0.005}};
+  for (const auto& m : modes) AddPartial(s, rate, 0.0, m[0], m[1], m[2], 0.0008);
+  // A tiny bounce gives it the "clack".
+  for (const auto& m : modes) AddPartial(s, rate, 0.017, m[0] * 1.02, m[1] * 0.25, m[2] * 0.7, 0.0008);
+  // Round off the first peak, where all modes start in phase, so the knock itself can be louder.
+  double m = 0;
+  for (double v : s) m = std::max(m, std::fabs(v));
+  for (double& v : s) v = std::tanh(1.2 * v / m);
+  Finish(s, rate, 0.4, 12, kPeak);
+  return s;
+}
+
+// 102: a refusal: two short, soft, low buzzes falling a little ("uh-uh").
+Signal RefuseBuzz() {
+  const double rate = 8402;
+  Signal s(1658, 0.0);
+  struct Buzz { double t0, len, f0, f1; };
+  const Buzz buzzes[] = {{0.000, 0.082, 165, 158}, {0.100, 0.095, 139, 128}};
+  for (const Buzz& z : buzzes) {
+    double phase = 0;
+    const size_t a = static_cast<size_t>(z.t0 * rate);
+    const size_t n = static_cast<size_t>(z.len * rate);
+    for (size_t i = 0; i < n && a + i < s.size(); ++i) {
+      const double t = i / rate, u = t / z.len;
+      const double f = z.f0 + (z.f1 - z.f0) * u;
+      phase += 2 * kPi * f / rate;
+      // Band-limited saw with a steep roll-off above ~600 Hz: a buzz, but a dull one.
+      double v = 0;
+      for (int h = 1; f * h < 2600; ++h) {
+        const double roll = 1.0 / (1.0 + std::pow(f * h / 600.0, 2.0));
+        v += std::sin(h * phase) / h * roll;
+      }
+      const double env = std::min(1.0, t / 0.006) * std::min(1.0, (z.len - t) / 0.025) *
+                         (1.0 - 0.25 * u);
+      s[a + i] += v * env;
+    }
+  }
+  Finish(s, rate, 0.5, 6, kPeak * 0.62);  // a steady buzz sounds louder than a knock
+  return s;
+}
+
+// One bell voice: a bright struck tone with slightly stretched upper partials.
+void AddBell(Signal& s, double rate, double t0, double f, double amp, double tau) {
+  AddPartial(s, rate, t0, f, amp, tau, 0.0015);
+  AddPartial(s, rate, t0, f * 2.0, amp * 0.32, tau * 0.5, 0.0015, 0.7);
+  AddPartial(s, rate, t0, f * 3.01, amp * 0.14, tau * 0.3, 0.0015, 1.9);
+  AddPartial(s, rate, t0, f * 4.23, amp * 0.10, tau * 0.14, 0.0010, 2.3);
+}
+
+// 103: a line cleared: a quick rising run of bells over a sweeping sparkle of noise, then a
+// chord that rings out.
+Signal ClearShimmer() {
+  const double rate = 22050;
+  Signal s(27910, 0.0);
+  Rng rng(0x1030103u);
+  // The run: C6 E6 G6 C7 E7 G7.
+  const double run[] = {1046.5, 1318.5, 1568.0, 2093.0, 2637.0, 3136.0};
+  for (int i = 0; i < 6; ++i) AddBell(s, rate, 0.045 * i, run[i], 0.55 - 0.03 * i, 0.28);
+  // The chord at the top, held: C6 E6 G6 plus C7, softly.
+  const double chord[] = {1046.5, 1318.5, 1568.0, 2093.0};
+  for (int i = 0; i < 4; ++i) AddBell(s, rate, 0.27 + 0.012 * i, chord[i], 0.30, 0.42);
+  // The whoosh: noise through a band pass that climbs from 1.5 kHz to 7 kHz.
+  {
+    Biquad bp;
+    const size_t n = static_cast<size_t>(0.55 * rate);
+    for (size_t i = 0; i < n; ++i) {
+      const double t = i / rate;
+      if (i % 32 == 0) {
+        const double fc = 1500 * std::pow(7000.0 / 1500.0, std::min(1.0, t / 0.35));
+        Biquad nb = Biquad::Make("bp", fc, 2.5, rate);
+        nb.x1 = bp.x1; nb.x2 = bp.x2; nb.y1 = bp.y1; nb.y2 = bp.y2;
+        bp = nb;
+      }
+      const double env = std::min(1.0, t / 0.03) * std::exp(-t / 0.16);
+      s[i] += 0.55 * env * bp.Run(rng.Bipolar());
+    }
+  }
+  // Sparkles: tiny high pings scattered over the first second, thinning out.
+  for (int k = 0; k < 46; ++k) {
+    const double t0 = 0.05 + 1.0 * std::pow(rng.Uniform(), 1.6);
+    const double f = 3200 + 5200 * rng.Uniform();
+    const double a = 0.10 * (1.1 - t0);
+    AddPartial(s, rate, t0, f, a, 0.018, 0.0008, rng.Uniform() * 6.28);
+  }
+  Finish(s, rate, 0.5, 120, kPeak);
+  return s;
+}
+
+// 104: a short cheerful jingle: a plucked square-ish tune over a round bass, ending on a
+// rung chord.
+Signal Jingle() {
+  const double rate = 11025;
+  Signal s(32079, 0.0);
+  const double beat = 0.15;
+  auto hz = [](int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); };
+  // Lead: a soft pluck with odd harmonics fading faster than the fundamental.
+  auto pluck = [&](double t0, int midi, double amp, double tau) {
+    const double f = hz(midi);
+    for (int h = 1; h <= 9; h += 2) {
+      const double ah = amp / h * (h == 1 ? 1.0 : 0.8);
+      AddPartial(s, rate, t0, f * h, ah, tau / (1 + 0.35 * (h - 1)), 0.003);
+    }
+    AddPartial(s, rate, t0, f * 2, amp * 0.12, tau * 0.5, 0.003);
+  };
+  auto bass = [&](double t0, int midi, double amp, double tau) {
+    const double f = hz(midi);
+    for (int h = 1; h <= 7; h += 2)  // triangle: odd harmonics at 1/h^2
+      AddPartial(s, rate, t0, f * h, amp / (h * h), tau, 0.006, h == 3 || h == 7 ? kPi : 0);
+  };
+  struct N { double beat; int midi; };
+  // G5 C6 E6 G6 | F6 A6 G6 E6 | F6 D6 B5 D6 | C6...
+  const N tune[] = {{0, 79}, {1, 84}, {2, 88}, {3, 91}, {4.5, 89}, {5.5, 93}, {6.5, 91}, {7, 88},
+                    {8, 89}, {9, 86}, {10, 83}, {11, 86}, {12, 84}};
+  for (const N& n : tune) {
+    const bool last = n.beat >= 12;
+    pluck(n.beat * beat, n.midi - 12, last ? 0.42 : 0.32, last ? 0.9 : 0.22);
+  }
+  const N low[] = {{0, 48}, {2, 55}, {4, 53}, {6, 52}, {8, 55}, {10, 43}, {12, 48}};
+  for (const N& n : low) bass(n.beat * beat, n.midi, n.beat >= 12 ? 0.5 : 0.4, n.beat >= 12 ? 0.8 : 0.25);
+  // The final chord: C5 E5 G5 on bells, spread a little.
+  const int chord[] = {72, 76, 79, 84};
+  for (int i = 0; i < 4; ++i) AddBell(s, rate, 12 * beat + 0.015 * i, hz(chord[i]), 0.16, 0.65);
+  Finish(s, rate, 1, 150, kPeak);
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: sfx OUTPUT_DIR\n";
+    return 2;
+  }
+  const std::string dir = argv[1];
+  WriteWav(dir + "/effect101.wav", PlaceClack(), 5500, 8);
+  WriteWav(dir + "/effect102.wav", RefuseBuzz(), 8402, 8);
+  WriteWav(dir + "/effect103.wav", ClearShimmer(), 22050, 8);
+  WriteWav(dir + "/effect104.wav", Jingle(), 11025, 16);
+  return 0;
+}
