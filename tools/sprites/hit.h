@@ -1,0 +1,9 @@
+#pragma once
+// The nine frames of the burst shown where a full row or column is cleared.
+#include "png_out.h"
+
+namespace sprites {
+
+Image MakeHitStrip();  // 324 x 72: frames side by side, figures above masks
+
+}  // namespace sprites

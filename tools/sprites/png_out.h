@@ -1,0 +1,72 @@
+#pragma once
+// Minimal deterministic PNG writing: no time chunk, fixed compression settings, so that
+// the same pixels always give the same bytes.
+#include <png.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sprites {
+
+struct Rgb {
+  uint8_t r = 0, g = 0, b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+struct Image {
+  int w = 0, h = 0;
+  std::vector<Rgb> px;
+  Image() = default;
+  Image(int width, int height, Rgb fill = {}) : w(width), h(height), px(size_t(width) * height, fill) {}
+  Rgb& at(int x, int y) { return px[size_t(y) * w + x]; }
+  const Rgb& at(int x, int y) const { return px[size_t(y) * w + x]; }
+  void blit(const Image& src, int dx, int dy) {
+    for (int y = 0; y < src.h; ++y)
+      for (int x = 0; x < src.w; ++x) at(dx + x, dy + y) = src.at(x, y);
+  }
+};
+
+// bitDepth1 writes a 1-bit greyscale file; every pixel must then be pure black or pure white.
+inline void WritePng(const std::string& path, const Image& img, bool bitDepth1 = false) {
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) throw std::runtime_error("cannot write " + path);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    std::fclose(f);
+    throw std::runtime_error("libpng failed on " + path);
+  }
+  png_init_io(png, f);
+  png_set_compression_level(png, 9);
+  png_set_IHDR(png, info, img.w, img.h, bitDepth1 ? 1 : 8, bitDepth1 ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  std::vector<uint8_t> row;
+  for (int y = 0; y < img.h; ++y) {
+    if (bitDepth1) {
+      row.assign((img.w + 7) / 8, 0);
+      for (int x = 0; x < img.w; ++x) {
+        const Rgb p = img.at(x, y);
+        if (!(p == Rgb{0, 0, 0}) && !(p == Rgb{255, 255, 255}))
+          throw std::runtime_error("non-binary pixel in 1-bit picture " + path);
+        if (p.r) row[x / 8] |= uint8_t(0x80 >> (x % 8));
+      }
+    } else {
+      row.resize(size_t(img.w) * 3);
+      for (int x = 0; x < img.w; ++x) {
+        row[3 * x] = img.at(x, y).r;
+        row[3 * x + 1] = img.at(x, y).g;
+        row[3 * x + 2] = img.at(x, y).b;
+      }
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+}
+
+}  // namespace sprites
