@@ -1,0 +1,103 @@
+#include "platform/sdl/sdl_audio.h"
+
+#include <utility>
+
+#include "audio/wave.h"
+
+namespace pelbo {
+namespace {
+
+// Without a sound card ALSA writes a page of errors to stderr while SDL probes it. The
+// game reports nothing, so ALSA's error handler is replaced by a silent one, in the same
+// libasound that SDL loads; where libasound is absent there is nothing to silence.
+void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void* QuietAlsa() {
+  void* alsa = SDL_LoadObject("libasound.so.2");
+  if (alsa == nullptr) return nullptr;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"))) {
+    set(&SilentAlsaError);
+  }
+  SDL_ClearError();
+  return alsa;
+}
+
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput() : mixer_(kPreferredRate) {
+  mixer_.SetMusicSource([this](float* stereo, size_t frames) { return music_.Render(stereo, frames); });
+}
+
+bool SdlAudioOutput::Open() {
+  if (device_ != 0) return true;
+  // Held until this output goes, so that the silent handler outlives SDL's own load of ALSA.
+  if (alsa_ == nullptr) alsa_ = QuietAlsa();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec want{};
+  want.freq = kPreferredRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = kBufferFrames;
+  want.callback = &SdlAudioOutput::Callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  // Format and channels stay as asked (SDL converts if it must); only the rate may differ.
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  // The device opens paused: nothing runs the callback until it is unpaused below.
+  device_ = device;
+  frames_rendered_ = 0;
+  mixer_.SetDeviceRate(have.freq);
+  music_.AttachDevice(device_, have.freq);
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void SdlAudioOutput::Close() {
+  if (device_ == 0) return;
+  // Returns only when the callback thread has ended; after that nothing else touches the
+  // mixer or the modules.
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  music_.AttachDevice(0, mixer_.DeviceRate());
+  mixer_.StartVoice(Wave{});
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  Close();
+  if (alsa_ != nullptr) SDL_UnloadObject(alsa_);
+}
+
+void SdlAudioOutput::PlayWave(std::span<const uint8_t> bytes) {
+  if (device_ == 0) return;
+  Wave wave;
+  if (!ParseWave(bytes, wave)) return;
+  Wave previous;
+  SDL_LockAudioDevice(device_);
+  previous = mixer_.StartVoice(std::move(wave));
+  SDL_UnlockAudioDevice(device_);
+  // `previous` is freed here, outside the lock, so the callback never waits for it.
+}
+
+uint64_t SdlAudioOutput::FramesRendered() {
+  if (device_ == 0) return 0;
+  SDL_LockAudioDevice(device_);
+  const uint64_t frames = frames_rendered_;
+  SDL_UnlockAudioDevice(device_);
+  return frames;
+}
+
+void SDLCALL SdlAudioOutput::Callback(void* user, Uint8* stream, int length) {
+  auto* self = static_cast<SdlAudioOutput*>(user);
+  const size_t frames = static_cast<size_t>(length) / (2 * sizeof(float));
+  self->mixer_.Render(reinterpret_cast<float*>(stream), frames);
+  self->frames_rendered_ += frames;
+}
+
+}  // namespace pelbo
