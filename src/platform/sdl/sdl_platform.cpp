@@ -86,6 +86,8 @@ bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
       out = {EventKind::Close, 0, 0, 0, 0};
       return true;
     case SDL_KEYDOWN: {
+      // A held key repeats; one press is one action (holding M must not flicker the music).
+      if (in.key.repeat != 0) return false;
       const int code = KeyCodeOf(in.key.keysym);
       if (code == 0) return false;
       out = {EventKind::KeyDown, code, 0, 0, 0};
