@@ -17,14 +17,7 @@ TEST(Difficulty, TableByStage) {
   }
 }
 
-class DealingTest : public test::GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    StartProgram();
-    StartGameNow();
-  }
-};
+class DealingTest : public test::InGameTest {};
 
 TEST_F(DealingTest, PiecesStayInTheRangesOfTheirStage) {
   for (const int16_t stage : {0, 1, 4, 9}) {

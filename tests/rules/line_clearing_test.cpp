@@ -8,14 +8,8 @@ namespace {
 
 using test::PlacedPiece;
 
-class LineClearingTest : public test::GameTest {
+class LineClearingTest : public test::InGameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    StartProgram();
-    StartGameNow();
-    os.sounds.clear();
-  }
   // Row r full of mixed pieces except the cells listed in gaps.
   std::vector<PlacedPiece> Row(int r, std::initializer_list<int> gaps = {}) {
     std::vector<PlacedPiece> row;

@@ -55,14 +55,8 @@ TEST_F(NeighbourRule, DecidesByEveryOccupiedSideAndAtLeastOneMatch) {
   }
 }
 
-class PlacingTest : public test::GameTest {
+class PlacingTest : public test::InGameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    StartProgram();
-    StartGameNow();
-    os.sounds.clear();
-  }
   void ClickCell(int col, int row) {
     os.ClickAt(os.Milliseconds() + 1, CellCentre(col), CellCentre(row));
     RunFor(2000);

@@ -7,14 +7,8 @@
 namespace pelbo {
 namespace {
 
-class StageTest : public test::GameTest {
+class StageTest : public test::InGameTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    StartProgram();
-    StartGameNow();
-    os.sounds.clear();
-  }
   // Every cell covered; row 7 full but for (7, 7); the rest empty. Placing at (7, 7) clears
   // the board.
   void OneMoveFromCleared() {

@@ -44,4 +44,15 @@ class GameTest : public ::testing::Test {
   bool ended = false;
 };
 
+// A game already started: the intro passed, stage 1 set up and dealt, no sounds logged yet.
+class InGameTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    StartProgram();
+    StartGameNow();
+    os.sounds.clear();
+  }
+};
+
 }  // namespace pelbo::test
