@@ -1,0 +1,256 @@
+// Backdrop 5, first layer: the floodlit ancient arena at night. Rendered with a
+// transparent sky (+UA); fireworks.cpp paints the sky, the bursts and the smoke
+// behind it.
+#version 3.7;
+global_settings { assumed_gamma 1.0 max_trace_level 5 }
+
+camera {
+  perspective
+  location <-74, 7, -172>
+  look_at  <22, 52, 0>
+  right x
+  up y
+  angle 58
+}
+
+// ---------------------------------------------------------------- stone
+#declare Travertine = texture {
+  pigment {
+    average pigment_map {
+      [2 granite color_map {
+          [0.0 color rgb <0.62, 0.55, 0.45>]
+          [0.6 color rgb <0.74, 0.67, 0.55>]
+          [1.0 color rgb <0.55, 0.48, 0.39>] } scale 2.5]
+      [1 bozo turbulence 0.6 color_map {
+          [0.0 color rgb <0.45, 0.40, 0.33>]
+          [0.5 color rgb <0.75, 0.68, 0.57>]
+          [1.0 color rgb <0.80, 0.74, 0.63>] } scale <3, 6, 3>]
+    }
+  }
+  normal {
+    average normal_map {
+      [1 granite 0.6 scale 0.8]
+      [1 gradient y 0.5 scale 0.7 slope_map { [0 <0, 1>] [0.9 <1, 0>] [1 <0, 0>] }]
+      [1 crackle 0.4 scale 1.5]
+    }
+  }
+  finish { diffuse 0.9 ambient 0 specular 0.02 }
+}
+
+// The inner ring, seen through the outer arches, glows with the lamps hidden
+// in the vaulted corridors.
+#declare InnerGlow = texture {
+  Travertine
+  finish { diffuse 0.9 ambient 0 emission rgb <0.30, 0.13, 0.035> specular 0.02 }
+}
+
+// ---------------------------------------------------------------- the ring
+// Ellipse of the outer facade and the bays along it.
+#declare EA = 94;
+#declare EB = 78;
+#declare NBays = 80;
+// tier floors: arcades of three storeys and the closed attic
+#declare TierY = array[5] { 0, 10.8, 22.6, 34.2, 48.5 }
+
+#macro ArchCut(w, base, spring)
+  union {
+    box { <-6, base, -w / 2>, <6, spring, w / 2> }
+    cylinder { <-6, spring, 0>, <6, spring, 0>, w / 2 }
+  }
+#end
+
+// One bay of the facade, built along local x (outward) and z (along the wall),
+// standing on the ellipse at the origin; top is where the ruin breaks it off.
+#macro Bay(len, depth, top, withAttic)
+  #local Body = difference {
+    box { <-depth, 0, -len / 2 - 0.05>, <0.2, top, len / 2 + 0.05> }
+    object { ArchCut(4.3, -1, 7.4) }
+    object { ArchCut(4.1, TierY[1] + 1.4, TierY[1] + 7.3) }
+    object { ArchCut(4.1, TierY[2] + 1.4, TierY[2] + 7.1) }
+    #if (withAttic)
+      box { <-6, TierY[3] + 5.2, -0.7>, <6, TierY[3] + 7.6, 0.7> }
+    #end
+  }
+  union {
+    object { Body }
+    // engaged half-columns between the arches, one order per storey
+    #for (ti, 0, 2)
+      #if (TierY[ti] + 1 < top)
+        cylinder { <0.1, TierY[ti] + 0.9, -len / 2>, <0.1, min(top, TierY[ti + 1] - 1.2), -len / 2>, 0.62 }
+        box { <-0.5, TierY[ti], -len / 2 - 0.95>, <0.95, TierY[ti] + 0.9, -len / 2 + 0.95> }
+      #end
+      #if (TierY[ti + 1] < top)
+        // entablature above each storey
+        box { <-0.2, TierY[ti + 1] - 1.2, -len / 2 - 0.1>, <0.75, TierY[ti + 1] - 0.2, len / 2 + 0.1> }
+        box { <-0.2, TierY[ti + 1] - 0.2, -len / 2 - 0.1>, <1.05, TierY[ti + 1] + 0.3, len / 2 + 0.1> }
+      #end
+    #end
+    #if (withAttic)
+      // flat pilasters on the attic and the crowning cornice
+      box { <-0.3, TierY[3] + 0.3, -len / 2 - 0.5>, <0.55, top - 1.4, -len / 2 + 0.5> }
+      box { <-0.2, top - 1.4, -len / 2 - 0.1>, <0.95, top - 0.4, len / 2 + 0.1> }
+      box { <-0.2, top - 0.4, -len / 2 - 0.1>, <1.25, top, len / 2 + 0.1> }
+      // consoles for the awning masts
+      box { <0.2, TierY[3] + 2.2, -0.35>, <0.9, TierY[3] + 2.9, 0.35> }
+    #end
+  }
+#end
+
+// Height of the outer ring at parameter angle a (degrees): whole on the far
+// and left sides, broken in a ragged staircase on the right, gone between.
+#declare RR = seed(5055);
+#macro OuterTop(a)
+  #local aa = mod(a + 360, 360);
+  #if (aa >= 150 & aa <= 258)
+    #local h = TierY[4];
+  #elseif (aa > 258 & aa < 290)
+    #local f = (aa - 258) / 32;
+    #local h = TierY[4] - f * (TierY[4] - 2) + (rand(RR) - 0.5) * 4;
+  #elseif (aa >= 290 | aa <= 40)
+    #local h = 0;
+  #elseif (aa > 40 & aa < 62)
+    #local f = (62 - aa) / 22;
+    #local h = TierY[4] - f * (TierY[4] - 4) + (rand(RR) - 0.5) * 4;
+  #else
+    #local h = TierY[4];
+  #end
+  h
+#end
+
+#macro Ring(ea, eb, outer, depth)
+  #for (i, 0, NBays - 1)
+    #local a0 = 360 * i / NBays;
+    #local a1 = 360 * (i + 1) / NBays;
+    #local am = (a0 + a1) / 2;
+    #local P0 = <ea * cos(radians(a0)), 0, eb * sin(radians(a0))>;
+    #local P1 = <ea * cos(radians(a1)), 0, eb * sin(radians(a1))>;
+    #local Pm = (P0 + P1) / 2;
+    #local Tg = P1 - P0;
+    #local L = vlength(Tg);
+    #local Nrm = vnormalize(<Tg.z, 0, -Tg.x>);
+    #if (outer)
+      #local Top = OuterTop(am);
+    #else
+      #local Top = TierY[3] - 0.5 + 3 * sin(radians(am * 7));
+    #end
+    #if (Top > 1.5)
+      object {
+        Bay(L, depth, Top, (Top > TierY[3] + 6))
+        rotate y * degrees(atan2(-Nrm.z, Nrm.x))
+        translate Pm
+        #if (outer)
+          texture { Travertine }
+        #else
+          texture { InnerGlow }
+        #end
+      }
+    #end
+  #end
+#end
+
+
+// outer facade, then the second ring behind the ambulatory
+Ring(EA, EB, true, 2.6)
+Ring(EA - 8.5, EB - 8.5, false, 2.4)
+
+// the broken stubs of the outer piers in the gap
+#declare RS = seed(77);
+#for (i, 0, NBays - 1)
+  #local am = 360 * (i + 0.5) / NBays;
+  #local aa = mod(am + 360, 360);
+  #if (aa >= 290 | aa <= 40)
+    #local P = <EA * cos(radians(aa)), 0, EB * sin(radians(aa))>;
+    box { <-1.3, 0, -1.3>, <1.3, 1.5 + 4 * rand(RS), 1.3> rotate y * (-aa) translate P texture { Travertine } }
+  #end
+#end
+// the stepped seating inside, falling to the arena floor
+#declare Cavea = union {
+  #for (k, 0, 11)
+    #local ka = EA - 11 - 3.6 * k;
+    #local kb = EB - 11 - 3.6 * k;
+    cylinder { <0, 0, 0>, <0, 33 - 2.5 * k, 0>, 1 scale <ka, 1, kb> }
+  #end
+  texture { Travertine }
+}
+object { Cavea }
+cylinder { <0, 0, 0>, <0, 4.5, 0>, 1 scale <EA - 54, 1, EB - 54> pigment { color rgb <0.35, 0.28, 0.20> } finish { diffuse 0.8 } }
+
+// ---------------------------------------------------------------- the square
+plane {
+  y, 0
+  texture {
+    pigment {
+      average pigment_map {
+        [1 granite color_map { [0 color rgb <0.05, 0.045, 0.04>] [1 color rgb <0.12, 0.10, 0.09>] } scale 0.6]
+        [1 brick color rgb <0.03, 0.03, 0.03>, color rgb <0.11, 0.10, 0.09> brick_size <1.1, 1, 0.55> mortar 0.04 rotate x * 90]
+      }
+    }
+    normal { wrinkles 0.07 scale <5, 1, 1.5> }
+    finish { diffuse 0.5 ambient 0 specular 0.1 roughness 0.02 reflection { 0.08, 0.25 } }
+  }
+}
+// umbrella pines at the edge of the square
+#declare PineTex = texture {
+  pigment { color rgb <0.04, 0.06, 0.03> }
+  normal { bumps 1.2 scale 1.2 }
+  finish { diffuse 0.7 ambient 0 }
+}
+#macro Pine(P, h, r)
+  union {
+    cylinder { <0, 0, 0>, <0.8, h, 0.2>, 0.5 pigment { color rgb <0.08, 0.06, 0.05> } }
+    blob {
+      threshold 0.5
+      #local RP = seed(int(P.x * 13 + P.z * 7 + 1000));
+      #for (k, 0, 24)
+        sphere { <(rand(RP) - 0.5) * 1.7 * r, (rand(RP) - 0.3) * 0.45 * r, (rand(RP) - 0.5) * 1.7 * r>, 0.55 * r, 1 }
+      #end
+      translate <0.8, h + 0.2 * r, 0.2>
+      texture { PineTex }
+    }
+    translate P
+  }
+#end
+Pine(<-196, 0, -132>, 13, 8)
+Pine(<-214, 0, -170>, 15, 9)
+Pine(<-230, 0, -110>, 12, 8)
+Pine(<110, 0, -210>, 14, 9)
+
+// old street lamps along the square
+#for (k, 0, 7)
+  #local Lp = <-150 + 34 * k, 0, -170 + 6 * k>;
+  union {
+    cylinder { Lp, Lp + 5.5 * y, 0.12 pigment { color rgb 0.05 } }
+    sphere { Lp + 5.8 * y, 0.45 pigment { color rgb <1.0, 0.85, 0.55> } finish { emission 2.5 diffuse 0 } }
+    no_shadow
+  }
+  light_source { Lp + 6.8 * y color rgb <1.0, 0.72, 0.40> * 0.7 fade_distance 12 fade_power 2 }
+#end
+
+// ---------------------------------------------------------------- lights
+// warm floodlights on the ground, aimed up the facade
+#for (a, 150, 330, 12)
+  #local Pf = <(EA + 26) * cos(radians(a)), 0.8, (EB + 26) * sin(radians(a))>;
+  #local Pt = <(EA - 2) * cos(radians(a)), 26, (EB - 2) * sin(radians(a))>;
+  light_source {
+    Pf
+    color rgb <1.0, 0.54, 0.21> * 1.6
+    spotlight
+    point_at Pt
+    radius 24 falloff 42 tightness 4
+    fade_distance 48 fade_power 2
+  }
+#end
+// the glow from inside: the cavea lit warm, seen through the arches
+#for (k, 0, 5)
+  light_source {
+    <(EA - 30) * cos(radians(60 * k + 20)), 14, (EB - 30) * sin(radians(60 * k + 20))>
+    color rgb <1.0, 0.70, 0.36> * 2.2
+    fade_distance 45 fade_power 2
+  }
+#end
+// the bursts overhead cast coloured light on the top of the walls
+light_source { <-40, 150, 20> color rgb <1.0, 0.70, 0.30> * 0.8 fade_distance 150 fade_power 2 }
+light_source { <90, 170, 60> color rgb <1.0, 0.20, 0.25> * 0.8 fade_distance 150 fade_power 2 }
+light_source { <50, 110, 30> color rgb <0.30, 0.50, 1.0> * 0.8 fade_distance 150 fade_power 2 }
+// faint moonless sky fill
+light_source { <-500, 800, -900> color rgb <0.03, 0.04, 0.07> shadowless }
