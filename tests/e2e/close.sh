@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Closing the window through the window manager (WM_DELETE_WINDOW, never a kill) ends the
+# game with status 0 in every mode: on the intro, in a dealt game, and in the middle of the
+# stage reveal, when the game is waiting inside an animation.
+source "$(dirname "$0")/lib/common.bash"
+e2e_init "$@"
+command -v wmctrl >/dev/null || fail "wmctrl is missing (scripts/setup installs it)"
+start_x wm
+
+close_by_wmctrl() { wmctrl -i -c "$WIN"; }
+close_by_alt_f4() {
+  xdotool windowactivate --sync "$WIN" 2>>"$WORK/xdotool.log"
+  xdotool key alt+F4  # to the focused window, where openbox's own binding catches it
+}
+
+while read -r mode how; do
+  start_game
+  wait_window
+  expect_screen intro 10
+  case "$mode" in
+    intro) ;;
+    game)
+      key space
+      expect_screen dealt_game 20
+      ;;
+    reveal)
+      key space
+      expect_screen game_frame 10
+      sleep 0.5
+      shows_dealt_game && fail "the reveal was over before the window could be closed in it"
+      ;;
+  esac
+  sent=$(now_ms)
+  "close_by_$how"
+  expect_exit_ok 10
+  log "closed in $mode by $how: status 0 after $(($(now_ms) - sent)) ms"
+  expect_quiet_stderr
+done <<'EOF'
+intro wmctrl
+game alt_f4
+reveal wmctrl
+EOF
+log "ok"
