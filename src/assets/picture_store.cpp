@@ -49,7 +49,6 @@ void LoadBufferFrm() {
   SnapLowerHalf(fresh.picFonte);
   fresh.picScrollBuffer = Surface(616, 32, kBlack);
   fresh.icon = DecodeSized("pelbo-colors-32.png", 32, 32);
-  fresh.loaded = true;
   frm = std::move(fresh);
 }
 

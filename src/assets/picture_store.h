@@ -21,7 +21,6 @@ struct PictureHolderFrm {
   Surface picFonte;
   Surface picScrollBuffer;
   Surface icon;  // the window icon, 32 x 32
-  bool loaded = false;
 };
 
 struct PictureHolderImg {

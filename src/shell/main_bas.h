@@ -82,7 +82,6 @@ struct MainFormState {
   // Nested input: Escape or space pressed while an action waits; the action gives way at
   // that wait and the key acts afterwards, at the top of the event loop.
   int PendingKey = 0;
-  int WaitDepth = 0;  // Pause calls in progress
 };
 
 extern MainBasState MainBas;

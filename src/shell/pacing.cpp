@@ -16,17 +16,11 @@ void GiveWayIfAsked() {
   if (MainForm.PendingKey != 0) throw ActionAbandoned{};
 }
 
-struct WaitScope {
-  WaitScope() { ++MainForm.WaitDepth; }
-  ~WaitScope() { --MainForm.WaitDepth; }
-};
-
 }  // namespace
 
 void Pause(int32_t ms) {
   if (ms <= 0) return;
   GiveWayIfAsked();
-  WaitScope scope;
   const uint32_t deadline = Os().Milliseconds() + static_cast<uint32_t>(ms);
   while (!Reached(Os().Milliseconds(), deadline)) {
     Event event;
@@ -38,7 +32,6 @@ void Pause(int32_t ms) {
 }
 
 void DoEvents() {
-  WaitScope scope;
   Event event;
   while (Os().PollEvent(event)) DeliverNestedEvent(event);
   GiveWayIfAsked();

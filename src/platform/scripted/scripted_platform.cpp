@@ -58,7 +58,6 @@ bool ScriptedPlatform::TakeDue(uint32_t limit, Event& event) {
 bool ScriptedPlatform::WaitEvent(uint32_t deadline, Event& event) {
   if (TakeDue(deadline, event)) return true;
   if (Ahead(now_, deadline) > 0) now_ = deadline;
-  ++waited_without_events;
   return false;
 }
 

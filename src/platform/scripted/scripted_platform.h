@@ -84,7 +84,6 @@ class ScriptedPlatform : public Platform {
   std::string folder = "/nonexistent/pelbo";
   uint32_t seed_ = 12345;
   bool timer_on = false;
-  uint32_t waited_without_events = 0;  // calls of WaitEvent that ended at their deadline
 
  private:
   bool TakeDue(uint32_t limit, Event& event);
