@@ -2,23 +2,10 @@
 # Backdrop 0: the red tank engine on the garden railway. A beauty pass and a depth pass
 # at 800 x 800; the depth pass drives a lens blur (sharp engine, soft garden), which
 # gives the close-up, model-railway look. Then finished to 400 x 400 and veiled.
-set -eu
-HERE=$(cd "$(dirname "$0")" && pwd)
-ROOT=$(cd "$HERE/../../.." && pwd)
-OUTDIR="$ROOT/assets/pictures"
-IM=/usr/bin/convert
-export MAGICK_THREAD_LIMIT=1 OMP_NUM_THREADS=1
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-cd "$HERE"
-render() {  # render OUT [extra povray options]
-  out=$1; shift
-  povray -D +WT1 -J +W800 +H800 "$@" +Ilocomotive.pov +O"$out" >"$TMP/povray.log" 2>&1 \
-    || { tail -20 "$TMP/povray.log" >&2; exit 1; }
-}
-render "$TMP/beauty.png" +A0.3 +AM2 +R2
+. "$(dirname "$0")/../common.sh"
+render locomotive.pov "$TMP/beauty.png" +WT1 +W800 +H800 +A0.3 +AM2 +R2
 # linear 16-bit greys, so the distance can be read back exactly
-render "$TMP/depth.png" +A0.3 +FN16 File_Gamma=1.0 Declare=DepthPass=1
+render locomotive.pov "$TMP/depth.png" +WT1 +W800 +H800 +A0.3 +FN16 File_Gamma=1.0 Declare=DepthPass=1
 # Depth grey g = 1 - exp(-d / 180 cm). Blur grows with |1 - focus / d|, focus on the engine (40 cm).
 "$IM" "$TMP/depth.png" -channel R -separate +channel \
   -fx "d = -180 * ln(max(1e-5, 1 - u)); min(1, abs(1 - 40 / max(d, 1)))" \
@@ -27,4 +14,4 @@ render "$TMP/depth.png" +A0.3 +FN16 File_Gamma=1.0 Declare=DepthPass=1
 "$IM" "$TMP/beauty.png" "$TMP/mask.png" -compose blur -define compose:args=6x6 -composite \
   "$TMP/lens.png"
 "$HERE/../finish.sh" "$TMP/lens.png" "$OUTDIR/picBack0.jpg" 100 0.15
-"$ROOT/tools/veil/veil.sh" "$OUTDIR/picBack0.jpg" "$OUTDIR/picBackB0.jpg"
+veil 0

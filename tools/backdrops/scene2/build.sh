@@ -1,15 +1,7 @@
 #!/bin/sh
 # Backdrop 2: the round stone pavilion by the still lake. Renders at 800 x 800, finishes to 400 x 400,
 # then makes the veiled twin.
-set -eu
-HERE=$(cd "$(dirname "$0")" && pwd)
-ROOT=$(cd "$HERE/../../.." && pwd)
-OUTDIR="$ROOT/assets/pictures"
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
-cd "$HERE"
-# One thread and no anti-aliasing jitter: the render must be the same every run.
-povray -D +WT1 -J +W800 +H800 +A0.3 +AM2 +R2 +Ipavilion.pov +O"$TMP/render.png" >"$TMP/povray.log" 2>&1 \
-  || { tail -20 "$TMP/povray.log" >&2; exit 1; }
+. "$(dirname "$0")/../common.sh"
+render pavilion.pov "$TMP/render.png" +WT1 +W800 +H800 +A0.3 +AM2 +R2
 "$HERE/../finish.sh" "$TMP/render.png" "$OUTDIR/picBack2.jpg" 102 0.15
-"$ROOT/tools/veil/veil.sh" "$OUTDIR/picBack2.jpg" "$OUTDIR/picBackB2.jpg"
+veil 2

@@ -1,23 +1,10 @@
 #!/bin/sh
 # Renders backdrop 7 (close, slanted look up a wrought-iron lattice tower) to
 # assets/pictures/picBack7.jpg and its veiled twin picBackB7.jpg.
-set -eu
-HERE=$(cd "$(dirname "$0")" && pwd)
-ROOT=$(cd "$HERE/../../.." && pwd)
-PICS=$ROOT/assets/pictures
-IM=/usr/bin/convert
-# ImageMagick's threaded filters must not decide the bytes.
-export MAGICK_THREAD_LIMIT=1 OMP_NUM_THREADS=1
-TMP=$(mktemp -d)
-trap 'rm -rf "$TMP"' EXIT
+. "$(dirname "$0")/../common.sh"
 
 # Twice the final size, antialiased without jitter, so two runs give the same pixels.
-cd "$HERE"
-if ! povray -D +WT2 -W800 -H800 +A0.1 +AM2 +R3 -J +FN8 \
-    +Iscene7.pov +O"$TMP/render.png" >"$TMP/pov.log" 2>&1; then
-  cat "$TMP/pov.log" >&2
-  exit 1
-fi
+render scene7.pov "$TMP/render.png" +WT2 -W800 -H800 +A0.1 +AM2 +R3 +FN8
 
 # Down to size, a touch of warmth and contrast, a soft vignette and a fine film grain.
 "$IM" -size 400x400 radial-gradient:white-gray58 -gamma 1.6 "$TMP/vignette.png"
@@ -26,6 +13,6 @@ fi
   "$TMP/vignette.png" -compose Multiply -composite \
   -seed 7007 -attenuate 0.22 +noise Gaussian \
   -strip -interlace none -sampling-factor 1x1 -quality 90 \
-  "jpeg:$PICS/picBack7.jpg"
+  "jpeg:$OUTDIR/picBack7.jpg"
 
-"$ROOT/tools/veil/veil.sh" "$PICS/picBack7.jpg" "$PICS/picBackB7.jpg"
+veil 7

@@ -1,0 +1,27 @@
+# Sourced by every scene*/build.sh: the folders, one thread for ImageMagick, a scratch
+# folder, and the two steps every scene shares.
+set -eu
+HERE=$(cd "$(dirname "$0")" && pwd)
+ROOT=$(cd "$HERE/../../.." && pwd)
+OUTDIR="$ROOT/assets/pictures"
+IM=/usr/bin/convert
+# ImageMagick's threaded filters must not decide the bytes.
+export MAGICK_THREAD_LIMIT=1 OMP_NUM_THREADS=1
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+mkdir -p "$OUTDIR"
+cd "$HERE"
+
+# render SCENE.pov OUT.png [povray options]: no display, no antialiasing jitter (the same
+# pixels every run); the log is shown only when POV-Ray fails.
+render() {
+  scene=$1 out=$2
+  shift 2
+  povray -D -J "$@" +I"$scene" +O"$out" >"$TMP/povray.log" 2>&1 \
+    || { tail -20 "$TMP/povray.log" >&2; exit 1; }
+}
+
+# veil K: the veiled twin picBackBK.jpg of picBackK.jpg.
+veil() {
+  "$ROOT/tools/veil/veil.sh" "$OUTDIR/picBack$1.jpg" "$OUTDIR/picBackB$1.jpg"
+}
