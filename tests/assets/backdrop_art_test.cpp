@@ -235,6 +235,29 @@ TEST(BackdropArt, EveryBackdropShowsDetailAcrossTheBoard) {
   }
 }
 
+// The player uncovers the picture cell by cell: not one of the 64 squares may be a flat patch.
+TEST(BackdropArt, EveryBoardCellShowsDetail) {
+  for (int k = 0; k < kBackdrops; ++k) {
+    const RgbImage& img = Picture(SharpPath(k));
+    ASSERT_EQ(img.width, kSize) << SharpPath(k);
+    ASSERT_EQ(img.height, kSize) << SharpPath(k);
+    for (int row = 0; row < 8; ++row)
+      for (int col = 0; col < 8; ++col) {
+        double sum = 0, sum2 = 0;
+        for (int y = 49 * row; y < 49 * row + 48; ++y)
+          for (int x = 49 * col; x < 49 * col + 48; ++x) {
+            const auto p = img.At(x, y);
+            const double v = 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
+            sum += v;
+            sum2 += v * v;
+          }
+        const double mean = sum / (48 * 48);
+        const double spread = std::sqrt(std::max(0.0, sum2 / (48 * 48) - mean * mean));
+        EXPECT_GT(spread, 4.0) << SharpPath(k) << " cell " << col << "," << row;
+      }
+  }
+}
+
 TEST(BackdropArt, VeilIsDarkerLessColourfulAndWarm) {
   for (int k = 0; k < kBackdrops; ++k) {
     const RgbImage& sharp = Picture(SharpPath(k));

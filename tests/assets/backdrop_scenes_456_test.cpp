@@ -1,6 +1,6 @@
 // Backdrops 4, 5 and 6 (the suspension bridge tower, fireworks over the arena, the sea
-// cliffs): detail in every single board cell, and the character of each scene. File format
-// and the veil are checked for all ten backdrops by BackdropArt.
+// cliffs): the character of each scene. File format, detail in every board cell and the
+// veil are checked for all ten backdrops by BackdropArt.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,28 +21,6 @@ constexpr int kScenes[] = {4, 5, 6};
 std::string SharpPath(int k) { return "assets/pictures/picBack" + std::to_string(k) + ".jpg"; }
 
 double Luma(RgbImage::Pixel p) { return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b; }
-
-// Every one of the 64 squares the board shows must hold something, not a flat patch.
-TEST(BackdropScenes456, EveryBoardCellShowsDetail) {
-  for (int k : kScenes) {
-    const RgbImage img = LoadAssetImage(SharpPath(k));
-    ASSERT_EQ(img.width, 400);
-    ASSERT_EQ(img.height, 400);
-    for (int row = 0; row < 8; ++row)
-      for (int col = 0; col < 8; ++col) {
-        double sum = 0, sum2 = 0;
-        for (int y = 49 * row; y < 49 * row + 48; ++y)
-          for (int x = 49 * col; x < 49 * col + 48; ++x) {
-            const double v = Luma(img.At(x, y));
-            sum += v;
-            sum2 += v * v;
-          }
-        const double mean = sum / (48 * 48);
-        const double spread = std::sqrt(std::max(0.0, sum2 / (48 * 48) - mean * mean));
-        EXPECT_GT(spread, 4.0) << "picBack" << k << " cell " << col << "," << row;
-      }
-  }
-}
 
 // Shares of pixel kinds inside a rectangle of the picture.
 struct Census {

@@ -1,6 +1,6 @@
 // Backdrops 7, 8 and 9 (the lattice tower by day, the tower at night, the marble mausoleum)
-// and their veiled twins: file format, detail in every board cell, the veil, and the
-// character of each scene.
+// and their veiled twins: the veil, and the character of each scene. File format and detail
+// in every board cell are checked for all ten backdrops by BackdropArt.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,73 +33,6 @@ std::vector<double> LumaPlane(const RgbImage& img) {
   for (int y = 0; y < img.height; ++y)
     for (int x = 0; x < img.width; ++x) out[static_cast<size_t>(y) * img.width + x] = Luma(img, x, y);
   return out;
-}
-
-// Walks the JPEG markers up to the first frame header.
-struct JpegHeader {
-  bool baseline = false, progressive = false, metadata = false;
-  int width = 0, height = 0, components = 0;
-  std::vector<int> sampling;  // one byte per component, 0x11 means no subsampling
-};
-
-JpegHeader ReadJpegHeader(const std::string& path) {
-  std::ifstream in(RepoPath(path), std::ios::binary);
-  const std::vector<uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  JpegHeader h;
-  if (d.size() < 4 || d[0] != 0xFF || d[1] != 0xD8) return h;
-  size_t i = 2;
-  while (i + 4 <= d.size() && d[i] == 0xFF) {
-    const int marker = d[i + 1];
-    const size_t len = (d[i + 2] << 8) | d[i + 3];
-    if ((marker >= 0xE1 && marker <= 0xEF) || marker == 0xFE) h.metadata = true;  // Exif, ICC, comments
-    if (marker == 0xC0 || marker == 0xC2) {
-      h.baseline = marker == 0xC0;
-      h.progressive = marker == 0xC2;
-      h.height = (d[i + 5] << 8) | d[i + 6];
-      h.width = (d[i + 7] << 8) | d[i + 8];
-      h.components = d[i + 9];
-      for (int c = 0; c < h.components; ++c) h.sampling.push_back(d[i + 10 + 3 * c + 1]);
-      return h;
-    }
-    i += 2 + len;
-  }
-  return h;
-}
-
-TEST(BackdropScenes789, FilesAreBaseline444JpegsOfBoardSize) {
-  for (int k : kScenes)
-    for (const std::string& path : {SharpPath(k), VeiledPath(k)}) {
-      const JpegHeader h = ReadJpegHeader(path);
-      EXPECT_TRUE(h.baseline) << path;
-      EXPECT_FALSE(h.progressive) << path;
-      EXPECT_FALSE(h.metadata) << path;
-      EXPECT_EQ(h.width, 400) << path;
-      EXPECT_EQ(h.height, 400) << path;
-      ASSERT_EQ(h.components, 3) << path;
-      for (int s : h.sampling) EXPECT_EQ(s, 0x11) << path << ": chroma is subsampled";
-    }
-}
-
-// The player uncovers the picture cell by cell: no cell may be a flat patch.
-TEST(BackdropScenes789, EveryBoardCellShowsDetail) {
-  for (int k : kScenes) {
-    const RgbImage img = LoadAssetImage(SharpPath(k));
-    ASSERT_EQ(img.width, 400);
-    ASSERT_EQ(img.height, 400);
-    for (int row = 0; row < 8; ++row)
-      for (int col = 0; col < 8; ++col) {
-        double sum = 0, sum2 = 0;
-        for (int y = 49 * row; y < 49 * row + 48; ++y)
-          for (int x = 49 * col; x < 49 * col + 48; ++x) {
-            const double v = Luma(img, x, y);
-            sum += v;
-            sum2 += v * v;
-          }
-        const double mean = sum / (48 * 48);
-        const double spread = std::sqrt(std::max(0.0, sum2 / (48 * 48) - mean * mean));
-        EXPECT_GT(spread, 4.0) << "picBack" << k << " cell " << col << "," << row;
-      }
-  }
 }
 
 // The veil is darker, toned sepia, and lies exactly over its picture: its luminance matches

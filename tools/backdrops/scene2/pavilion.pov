@@ -429,4 +429,19 @@ Cypress(<-1.5, 0.6, 18>, 14)
   #declare K = K + 1;
 #end
 
+// a small cluster of pads close by on the right, so the near water holds some life
+#declare R2 = seed(2207);
+#declare K = 0;
+#while (K < 7)
+  #local Lx = -1.0 + rand(R2) * 2.4;
+  #local Lz = -24.8 + rand(R2) * 1.8;
+  difference {
+    cylinder { <0, 0, 0>, <0, 0.02, 0>, 0.22 + rand(R2) * 0.16 }
+    box { <0, -1, 0>, <2, 1, 0.05> rotate y * rand(R2) * 360 }
+    translate <Lx, 0.0, Lz>
+    texture { pigment { color rgb <0.12, 0.25, 0.07> } normal { bumps 0.3 scale 0.1 } finish { diffuse 0.7 specular 0.3 } }
+  }
+  #declare K = K + 1;
+#end
+
 fog { fog_type 2 distance 700 color rgb <0.78, 0.80, 0.84> fog_offset 0 fog_alt 12 }
