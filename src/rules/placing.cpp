@@ -1,7 +1,5 @@
 #include "rules/placing.h"
 
-#include <cmath>
-
 #include "assets/picture_store.h"
 #include "audio/effects.h"
 #include "presentation/board_view.h"
@@ -11,13 +9,12 @@
 #include "rules/stage_progress.h"
 #include "shell/main_bas.h"
 #include "shell/pacing.h"
+#include "shell/random.h"
 
 namespace pelbo {
 
 int16_t CellIndexOf(float v) {
-  // nearbyint rounds halves to even in the default rounding mode.
-  const float whole = std::nearbyint(v - 3.0f);
-  return static_cast<int16_t>(static_cast<int>(whole) / 49);
+  return static_cast<int16_t>(static_cast<int>(RoundHalfEven(v - 3.0f)) / 49);
 }
 
 bool ProbeNeighbours() {

@@ -23,6 +23,9 @@ class RandomSource {
   std::deque<float> forced_;
 };
 
+// v rounded to the nearest whole number, an exact half going to the even neighbour.
+float RoundHalfEven(float v);
+
 // r * m formed in single precision and rounded to the nearest integer, halves to even.
 int16_t RoundProduct(float r, int16_t m);
 
