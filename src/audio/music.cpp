@@ -14,7 +14,7 @@ void InitMusic() {
   Library().Init();
   Library().StartBackgroundPlay(100);
   Library().OpenChannels(50);
-  MainBas.ModuleHandle = Library().LoadModule(MainBas.MusicPath);
+  MainBas.ModuleHandle = MainBas.MusicPath.empty() ? 0 : Library().LoadModule(MainBas.MusicPath);
   Library().SetAmplification(90);
 }
 

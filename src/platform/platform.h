@@ -51,7 +51,7 @@ class Platform {
 
   virtual MusicLibrary& Music() = 0;
 
-  // The folder that holds the executable, as the platform reports it.
+  // The folder that holds the executable, as the platform reports it; empty when unknown.
   virtual std::string ExecutableFolder() = 0;
   // Asks the desktop to open a web address; failure is ignored.
   virtual void OpenUrl(const std::string& url) = 0;

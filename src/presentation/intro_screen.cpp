@@ -36,7 +36,7 @@ void SetScrollTimer(bool on) {
 std::string_view ScrollText() { return Text(); }
 
 void ShowTitle() {
-  MainBas.InputReady = kFalse;
+  ShutOutClicks();
   Blit(MainForm.Image, 0, 0, kWindowWidth, kWindowHeight, BufferFrm().picIntro, 0, 0, RasterOp::Copy);
   Refresh();
   MainBas.TickerPos = 0;

@@ -41,7 +41,7 @@ void CheckStageCleared() {
 }
 
 void AdvanceStage() {
-  MainBas.InputReady = kFalse;
+  ShutOutClicks();
   Pause(2500);
   WipeBoard();
   MainBas.StageIndex = static_cast<int16_t>(MainBas.StageIndex + 1);
@@ -53,7 +53,7 @@ void AdvanceStage() {
 }
 
 void RestartStage() {
-  MainBas.InputReady = kFalse;
+  ShutOutClicks();
   WipeBoard();
   SetupStage();
   DealPieces(kTrue);

@@ -23,7 +23,7 @@ void RevealCell(const Surface& veiled, int c, int r) {
 
 void SetupStage() {
   SetScrollTimer(false);
-  MainBas.InputReady = kFalse;
+  ShutOutClicks();
   for (int c = 0; c < kBoardSize; ++c) {
     for (int r = 0; r < kBoardSize; ++r) {
       MainBas.BoardShape(c, r) = 0;

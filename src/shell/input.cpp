@@ -98,6 +98,14 @@ void Dispatch(const Event& event) {
   }
 }
 
+template <typename Handler>
+void GiveWayTo(Handler handler) {
+  try {
+    handler();
+  } catch (const ActionAbandoned&) {
+  }
+}
+
 bool AbandonsAction(const Event& event) {
   return event.kind == EventKind::KeyDown && (event.key == kKeyEscape || event.key == kKeySpace);
 }
@@ -105,24 +113,34 @@ bool AbandonsAction(const Event& event) {
 }  // namespace
 
 void DeliverTopLevelEvent(const Event& event) {
-  try {
-    Dispatch(event);
-  } catch (const ActionAbandoned&) {
-  }
-  // A key that made an action give way acts now, with nothing half-done beneath it; it may
-  // itself be interrupted by a later one.
-  while (const int key = std::exchange(MainForm.PendingKey, 0)) {
-    try {
-      Form_KeyDown(static_cast<int16_t>(key), 0);
-    } catch (const ActionAbandoned&) {
+  GiveWayTo([&event] { Dispatch(event); });
+  // A key that made an action give way acts now, with nothing half-done beneath it; then a
+  // click kept during the action, as if it had just been made. Each may itself be
+  // interrupted by a later key or keep a later click.
+  for (;;) {
+    if (const int key = std::exchange(MainForm.PendingKey, 0)) {
+      GiveWayTo([key] { Form_KeyDown(static_cast<int16_t>(key), 0); });
+    } else if (MainForm.Kept.held) {
+      const KeptClick click = std::exchange(MainForm.Kept, {});
+      GiveWayTo([&click] { Form_MouseDown(click.button, 0, click.x, click.y); });
+    } else {
+      break;
     }
   }
 }
 
 void DeliverNestedEvent(const Event& event) {
-  if (event.kind == EventKind::MouseDown) return;
+  if (event.kind == EventKind::MouseDown) {
+    // Kept for later while clicks are taken at all; a second placement never starts
+    // inside the first.
+    if (MainBas.InputReady != 0) {
+      MainForm.Kept = {true, static_cast<int16_t>(event.button), event.x, event.y};
+    }
+    return;
+  }
   if (AbandonsAction(event)) {
     MainForm.PendingKey = event.key;
+    MainForm.Kept = {};
     return;
   }
   Dispatch(event);

@@ -25,8 +25,10 @@ void Form_Load() {
   MainBas.InGame = kFalse;
   MainBas.LinkHot = kFalse;
   MainBas.LinkDirty = kFalse;
-  // The folder as reported, joined without looking at how it ends.
-  MainBas.MusicPath = Os().ExecutableFolder() + "/PelboColors.snd";
+  // The folder as reported, joined without looking at how it ends. When the platform cannot
+  // tell the folder, the music stays out rather than being looked for wherever we started.
+  const std::string folder = Os().ExecutableFolder();
+  MainBas.MusicPath = folder.empty() ? std::string() : folder + "/PelboColors.snd";
   InitMusic();
   LoadBufferFrm();
   Os().SetIcon(BufferFrm().icon);

@@ -67,6 +67,12 @@ struct ProbeRecord {
 inline constexpr int kWindowWidth = 600;
 inline constexpr int kWindowHeight = 400;
 
+struct KeptClick {
+  bool held = false;
+  int16_t button = 0;
+  float x = 0, y = 0;
+};
+
 struct MainFormState {
   Platform* Window = nullptr;  // the platform behind the main window
   Surface Image{kWindowWidth, kWindowHeight, kBlack};  // the persistent window image
@@ -82,6 +88,9 @@ struct MainFormState {
   // Nested input: Escape or space pressed while an action waits; the action gives way at
   // that wait and the key acts afterwards, at the top of the event loop.
   int PendingKey = 0;
+  // The last click made while a short action ran (a slide, a burst, a deal); it acts once
+  // the action has ended, on the board as it then stands.
+  KeptClick Kept;
 };
 
 extern MainBasState MainBas;
@@ -91,5 +100,12 @@ extern MainFormState MainForm;
 void ResetProgramState(Platform& platform);
 
 inline Platform& Os() { return *MainForm.Window; }
+
+// Clicks are shut out while a stage is set up, the board is wiped or the intro is drawn; a
+// click kept from before was aimed at a picture that is going away, so it goes too.
+inline void ShutOutClicks() {
+  MainBas.InputReady = kFalse;
+  MainForm.Kept = {};
+}
 
 }  // namespace pelbo

@@ -44,8 +44,8 @@ region_is "$SHOT" "$TRAY_AREA" picPlayground.png || fail "a click during the rev
 log "a dealt game with its label and an empty bin"
 # The current piece goes into the bin; RESET replays the stage with an empty bin. Every
 # mouse button acts alike: the right one sets aside, the middle one quits.
-# Clicks during the slide and the deal that follow are dropped by design, so the next click
-# waits until the deal has shown both pieces again.
+# The next click waits until the deal has shown both pieces again, so that it acts on a
+# known screen (a click during the slide would be kept and act after it).
 tray_holds_piece() { shows_dealt_game && ! region_is "$SHOT" "$TRAY_SLOT0" picPlayground.png; }
 click 481 145 3
 poll 10 tray_holds_piece || fail "a right click on the current piece did not put it into the storage bin"

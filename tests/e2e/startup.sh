@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Start-up of the real game under a window manager: the window's caption, fixed size,
+# Start-up of the real game under a window manager: the window's caption, its size,
 # centred position and icon, the intro screen as drawn before the window is first shown,
 # the running scroll text, the link's hover state at the edges of its hit area, and Escape
 # on the intro ending the program cleanly.
@@ -17,10 +17,11 @@ for prop in _NET_WM_NAME WM_NAME; do
   [ "$caption" = "Pelbo Colors v2.1" ] || fail "$prop is '$caption', expected 'Pelbo Colors v2.1'"
 done
 
-# Fixed 600 x 400 and a requested position in the middle of the 1024 x 768 screen.
+# 600 x 400 on a 1024 x 768 screen (no larger whole scale fits), in the middle; resizable
+# down to the image's own size.
 hints="$(xprop -id "$WIN" WM_NORMAL_HINTS)"
 grep -q 'minimum size: 600 by 400' <<<"$hints" || fail "minimum size is not 600x400: $hints"
-grep -q 'maximum size: 600 by 400' <<<"$hints" || fail "maximum size is not 600x400: $hints"
+! grep -q 'maximum size' <<<"$hints" || fail "the window cannot be enlarged: $hints"
 grep -Eq '(user|program) specified location: 212, 184' <<<"$hints" ||
   fail "no centred position (212, 184) requested: $hints"
 geometry="$(xwininfo -id "$WIN" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')"

@@ -41,6 +41,15 @@ TEST_F(ScenarioTest, StartUpShowsTheIntroWithItsCaptionAndTheMusicPlaying) {
   EXPECT_GT(MainBas.PlayHandle, 0);
 }
 
+TEST_F(ScenarioTest, WithoutAKnownFolderTheMusicIsNotLookedForElsewhere) {
+  os.folder = "";
+  StartProgram();
+  EXPECT_EQ(MainBas.MusicPath, "");
+  EXPECT_EQ(MainBas.ModuleHandle, 0);
+  for (const std::string& call : os.music.calls) EXPECT_EQ(call.rfind("LoadModule", 0), std::string::npos) << call;
+  EXPECT_EQ(MainBas.InputReady, kTrue);
+}
+
 TEST_F(ScenarioTest, WithoutTheMusicFileTheGameStartsSilentAndPlays) {
   os.folder = "/nonexistent";
   StartProgram();
@@ -150,7 +159,7 @@ TEST_F(ScenarioTest, SpaceOrEscapeDuringTheRevealGiveCleanTransitions) {
   ExpectBoardInvariants();
 }
 
-TEST_F(ScenarioTest, ClicksDuringASlideDoNotStartASecondPlacement) {
+TEST_F(ScenarioTest, ClicksDuringASlideWaitForItAndOnlyTheLastActs) {
   StartProgram();
   StartGameNow();
   SetBoard({{3, 3, 0, 1}});
@@ -161,8 +170,10 @@ TEST_F(ScenarioTest, ClicksDuringASlideDoNotStartASecondPlacement) {
   os.ClickAt(t + 100, 480, 140);                       // set aside during the slide
   RunFor(2000);
   EXPECT_EQ(MainBas.BoardHue(4, 3), 1);
-  EXPECT_EQ(MainBas.BoardHue(2, 3), 0);
-  EXPECT_EQ(MainBas.TrayHue[0], 0);
+  EXPECT_EQ(MainBas.BoardHue(2, 3), 0) << "an earlier click is replaced by a later one";
+  EXPECT_EQ(MainBas.TrayShape[0], 2) << "the last click set aside the piece that came up";
+  EXPECT_EQ(MainBas.TrayHue[0], 1);
+  EXPECT_EQ(MainBas.TrayHue[1], 0);
   ExpectBoardInvariants();
 }
 

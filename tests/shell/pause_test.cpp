@@ -47,15 +47,17 @@ TEST_F(PauseTest, EscapeOrSpaceMakesTheWaitingActionGiveWay) {
   EXPECT_EQ(MainForm.PendingKey, kKeyEscape);
 }
 
-TEST_F(PauseTest, ClicksDuringAWaitAreDroppedNotQueued) {
+TEST_F(PauseTest, AClickDuringAWaitIsKeptNotActedOnInsideIt) {
   test::PlacedPiece stone{3, 3, 0, 1};
   SetBoard({stone});
   Hand(1, 1, 2, 2);
   os.ClickAt(os.Milliseconds() + 5, CellCentre(4), CellCentre(3));
+  os.ClickAt(os.Milliseconds() + 9, CellCentre(3), CellCentre(4));
   Pause(50);
-  RunFor(1000);
   EXPECT_EQ(MainBas.BoardHue(4, 3), 0);
   EXPECT_TRUE(os.sounds.empty());
+  EXPECT_TRUE(MainForm.Kept.held);
+  EXPECT_EQ(MainForm.Kept.x, CellCentre(3)) << "only the last click is kept";
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ namespace pelbo {
 
 namespace {
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 400;
 constexpr uint32_t kTickMs = 20;
 
 int32_t Ahead(uint32_t a, uint32_t b) { return static_cast<int32_t>(b - a); }
@@ -39,7 +37,7 @@ SdlPlatform::~SdlPlatform() {
   if (video_ready_) SDL_Quit();
 }
 
-bool SdlPlatform::Open() {
+bool SdlPlatform::Open(int scale, bool fullscreen) {
   // Drawing is done in software; without this hint SDL routes the window surface through
   // the CPU OpenGL emulation on machines without a GPU, at ten times the cost.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -59,19 +57,48 @@ bool SdlPlatform::Open() {
     error_ = "no display is available (is DISPLAY or WAYLAND_DISPLAY set?)";
     return false;
   }
-  window_ = SDL_CreateWindow("Pelbo Colors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
-                             SDL_WINDOW_HIDDEN);
+  window_ = SDL_CreateWindow("Pelbo Colors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kImageWidth, kImageHeight,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     error_ = SDL_GetError();
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, kWidth, kHeight);
-  SDL_SetWindowMaximumSize(window_, kWidth, kHeight);
-  SDL_SetWindowResizable(window_, SDL_FALSE);
+  SizeWindow(scale);
+  if (fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (!view_.Open(window_, error_)) return false;
 
   audio_ = std::make_unique<SdlAudioOutput>();
   audio_->Open();  // without a device the game runs on, silent
   return true;
+}
+
+void SdlPlatform::SizeWindow(int scale) {
+  // Sizes are worked out in the display's real pixels; the window is sized in points, which
+  // differ on a high-density display.
+  int points_w = 0, points_h = 0, pixels_w = 0, pixels_h = 0;
+  SDL_GetWindowSize(window_, &points_w, &points_h);
+  SDL_GetWindowSizeInPixels(window_, &pixels_w, &pixels_h);
+  const double density = points_w > 0 && pixels_w > 0 ? static_cast<double>(pixels_w) / points_w : 1.0;
+  if (scale <= 0) {
+    SDL_Rect usable{0, 0, kImageWidth, kImageHeight};
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) SDL_GetDisplayBounds(display, &usable);
+    scale = ComfortableScale(static_cast<int>(usable.w * density), static_cast<int>(usable.h * density));
+  }
+  const auto points = [density](int pixels) { return static_cast<int>(pixels / density + 0.5); };
+  SDL_SetWindowMinimumSize(window_, points(kImageWidth), points(kImageHeight));
+  SDL_SetWindowSize(window_, points(kImageWidth * scale), points(kImageHeight * scale));
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlPlatform::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  view_.Redraw();
+}
+
+void SdlPlatform::PointerToImage(int wx, int wy, float& x, float& y) const {
+  if (!view_.ToImage(wx, wy, x, y)) x = y = -1;  // on the bars: inside no region of the game
 }
 
 uint32_t SdlPlatform::ClockSeed() {
@@ -88,27 +115,38 @@ bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
     case SDL_KEYDOWN: {
       // A held key repeats; one press is one action (holding M must not flicker the music).
       if (in.key.repeat != 0) return false;
+      // Full screen belongs to the window, not the game: it acts at any moment.
+      if (in.key.keysym.sym == SDLK_F11 || (in.key.keysym.sym == SDLK_RETURN && (in.key.keysym.mod & KMOD_ALT) != 0)) {
+        ToggleFullscreen();
+        return false;
+      }
       const int code = KeyCodeOf(in.key.keysym);
       if (code == 0) return false;
       out = {EventKind::KeyDown, code, 0, 0, 0};
       return true;
     }
     case SDL_MOUSEBUTTONDOWN:
-      out = {EventKind::MouseDown, 0, in.button.button, static_cast<float>(in.button.x),
-             static_cast<float>(in.button.y)};
+      out = {EventKind::MouseDown, 0, in.button.button, 0, 0};
+      PointerToImage(in.button.x, in.button.y, out.x, out.y);
       return true;
     case SDL_MOUSEMOTION:
-      out = {EventKind::MouseMove, 0, 0, static_cast<float>(in.motion.x), static_cast<float>(in.motion.y)};
+      out = {EventKind::MouseMove, 0, 0, 0, 0};
+      PointerToImage(in.motion.x, in.motion.y, out.x, out.y);
       return true;
     case SDL_WINDOWEVENT:
-      if (in.window.event == SDL_WINDOWEVENT_EXPOSED || in.window.event == SDL_WINDOWEVENT_RESTORED) {
-        // The window surface still holds what was last presented: show it again.
-        SDL_UpdateWindowSurface(window_);
-      } else if (in.window.event == SDL_WINDOWEVENT_CLOSE) {
-        out = {EventKind::Close, 0, 0, 0, 0};
-        return true;
+      switch (in.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // Drawn again from the window image, without any game code running.
+          view_.Redraw();
+          return false;
+        case SDL_WINDOWEVENT_CLOSE:
+          out = {EventKind::Close, 0, 0, 0, 0};
+          return true;
+        default:
+          return false;
       }
-      return false;
     default:
       return false;
   }
@@ -158,36 +196,11 @@ void SdlPlatform::SetIcon(const Surface& icon) {
   SDL_FreeSurface(s);
 }
 
-void SdlPlatform::CopyToWindow(const Surface& image, const Rect& r) {
-  SDL_Surface* target = SDL_GetWindowSurface(window_);
-  if (target == nullptr || r.Empty()) return;
-  const Pixel* src = image.Row(r.y) + r.x;
-  auto* dst = static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(r.y) * target->pitch + r.x * 4;
-  if (target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_ARGB8888) {
-    for (int row = 0; row < r.h; ++row) {
-      std::memcpy(dst + static_cast<size_t>(row) * target->pitch, src + static_cast<size_t>(row) * image.Width(),
-                  static_cast<size_t>(r.w) * 4);
-    }
-  } else {
-    dst = static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(r.y) * target->pitch +
-          r.x * target->format->BytesPerPixel;
-    SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, src, image.Width() * 4, target->format->format, dst,
-                      target->pitch);
-  }
-}
-
-void SdlPlatform::Present(const Surface& image, const Rect& dirty) {
-  last_image_ = &image;
-  if (dirty.Empty()) return;
-  CopyToWindow(image, dirty);
-  const SDL_Rect rect{dirty.x, dirty.y, dirty.w, dirty.h};
-  SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
-}
+void SdlPlatform::Present(const Surface& image, const Rect& dirty) { view_.Present(image, dirty); }
 
 void SdlPlatform::ShowWindow() {
   SDL_ShowWindow(window_);
-  if (last_image_ != nullptr) CopyToWindow(*last_image_, {0, 0, kWidth, kHeight});
-  SDL_UpdateWindowSurface(window_);
+  view_.Redraw();
 }
 
 void SdlPlatform::PlayWave(std::span<const uint8_t> wave) { audio_->PlayWave(wave); }
@@ -196,7 +209,7 @@ MusicLibrary& SdlPlatform::Music() { return audio_->Music(); }
 
 std::string SdlPlatform::ExecutableFolder() {
   char* base = SDL_GetBasePath();
-  if (base == nullptr) return ".";
+  if (base == nullptr) return {};
   std::string folder(base);
   SDL_free(base);
   // SDL ends the folder with a separator; the game adds its own.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl/window_view.h"
 
 namespace pelbo {
 
@@ -18,8 +19,9 @@ class SdlPlatform : public Platform {
   ~SdlPlatform() override;
 
   // Opens the window (hidden until ShowWindow) and the audio; false with error() set when
-  // no window can be opened. Audio failures only leave the game silent.
-  bool Open();
+  // no window can be opened or drawn into. Audio failures only leave the game silent.
+  // scale 0 picks a comfortable size for the desktop.
+  bool Open(int scale = 0, bool fullscreen = false);
   const std::string& error() const { return error_; }
 
   uint32_t Milliseconds() override { return SDL_GetTicks(); }
@@ -41,11 +43,15 @@ class SdlPlatform : public Platform {
   // (they are handled here, such as re-presenting the window when it is uncovered).
   bool Translate(const SDL_Event& in, Event& out);
   bool TickDue(uint32_t now) const;
-  void CopyToWindow(const Surface& image, const Rect& r);
+  // Sets the window to the image enlarged by scale (0: comfortable for the desktop), centred.
+  void SizeWindow(int scale);
+  void ToggleFullscreen();
+  // A pointer position as the game sees it: image pixels, or (-1, -1) off the image.
+  void PointerToImage(int wx, int wy, float& x, float& y) const;
 
   SDL_Window* window_ = nullptr;
+  WindowView view_;
   std::unique_ptr<SdlAudioOutput> audio_;
-  const Surface* last_image_ = nullptr;
   std::string error_;
   bool video_ready_ = false;
   bool timer_on_ = false;

@@ -3,7 +3,8 @@
 #
 #   source "$(dirname "$0")/lib/common.bash"
 #   e2e_init "$@"          # the game executable is $1
-#   start_x [wm]           # Xvfb (and openbox with "wm")
+#   start_x [wm]           # Xvfb (and openbox with "wm"); XVFB_SCREEN=WxHxDEPTH, 1024x768x24 by default
+#   stop_x                 # ends them, so that a script can start another server
 #   start_game             # the game in the background; GAME_PID, then wait_window -> WIN
 #
 # A script runs on its own too: `bash tests/e2e/play.sh build/pelbo-colors`.
@@ -62,8 +63,7 @@ cleanup() {
   set +e
   if declare -F on_cleanup >/dev/null; then on_cleanup; fi
   stop_game
-  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  stop_x
   if [ -n "$WORK" ]; then
     if [ "$status" -ne 0 ] && [ -n "${PELBO_E2E_KEEP:-}" ]; then
       echo "[$E2E_NAME] kept $WORK" >&2
@@ -130,7 +130,7 @@ start_x() {
   local fdfile="$WORK/display"
   : >"$fdfile"
   # -displayfd picks a free display number and writes it once the server accepts clients.
-  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$fdfile" 2>"$WORK/xvfb.log" &
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${XVFB_SCREEN:-1024x768x24}" 3>"$fdfile" 2>"$WORK/xvfb.log" &
   XVFB_PID=$!
   poll 20 grep -q '^[0-9]' "$fdfile" || fail "Xvfb did not start: $(tail -3 "$WORK/xvfb.log")"
   export DISPLAY=":$(head -1 "$fdfile")"
@@ -140,6 +140,14 @@ start_x() {
     WM_PID=$!
     poll 20 test -e "$WORK/wm-ready" || fail "openbox did not start"
   fi
+}
+
+stop_x() {
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  WM_PID=""
+  XVFB_PID=""
+  rm -f "$WORK/wm-ready"
 }
 
 # start_game [EXECUTABLE] [NAME=VALUE...]: the game in the background, its output in
@@ -212,11 +220,20 @@ click() {
 }
 
 # shot [FILE]: the window's client area as an X window dump (ImageMagick reads it as is).
+# With VIEW="SCALE X Y" it is the game's image as drawn in the window: the 600 x 400 image
+# enlarged SCALE times at (X, Y), brought back to its own size.
 SHOT=""
+VIEW=""
 shot() {
   local file="${1:-$WORK/now.xwd}"
   SHOT="$file"
-  xwd -silent -id "$WIN" >"$file"
+  xwd -silent -id "$WIN" >"$file" || return 1
+  if [ -n "$VIEW" ]; then
+    local scale x y
+    read -r scale x y <<<"$VIEW"
+    SHOT="$file.miff"
+    "$IM_CONVERT" "$file" -crop "$((600 * scale))x$((400 * scale))+$x+$y" +repage -sample "$((100 / scale))%" "$SHOT"
+  fi
 }
 
 # picture NAME: a reference picture, decoded once into a quickly read copy.
