@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl/launch_options.h"
 
 namespace pelbo {
 
@@ -21,6 +22,7 @@ class SdlPlatform : public Platform {
   // no window can be opened. Audio failures only leave the game silent.
   bool Open();
   const std::string& error() const { return error_; }
+  void Configure(const LaunchOptions& options) { launch_ = options; }
 
   uint32_t Milliseconds() override { return SDL_GetTicks(); }
   uint32_t ClockSeed() override;
@@ -47,6 +49,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<SdlAudioOutput> audio_;
   const Surface* last_image_ = nullptr;
   std::string error_;
+  LaunchOptions launch_;
   bool video_ready_ = false;
   bool timer_on_ = false;
   uint32_t next_tick_ = 0;
