@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@ namespace {
 
 using Mode = LaunchOptions::WindowMode;
 
+// Each case is shown by its command line.
+void PrintArgs(const std::vector<std::string>& args, std::ostream* os) {
+  *os << "[";
+  for (size_t i = 0; i < args.size(); ++i) *os << (i ? " " : "") << args[i];
+  *os << "]";
+}
+
 struct Accepted {
   std::vector<std::string> args;
   int scale;
@@ -19,6 +27,8 @@ struct Accepted {
   bool help;
   bool version;
 };
+
+void PrintTo(const Accepted& c, std::ostream* os) { PrintArgs(c.args, os); }
 
 class AcceptedLine : public testing::TestWithParam<Accepted> {};
 
@@ -54,6 +64,8 @@ struct Refused {
   std::vector<std::string> args;
   std::string error;
 };
+
+void PrintTo(const Refused& c, std::ostream* os) { PrintArgs(c.args, os); }
 
 class RefusedLine : public testing::TestWithParam<Refused> {};
 
