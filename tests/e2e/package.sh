@@ -15,7 +15,9 @@ done
 
 version="$(sed -n 's/^project(PelboColors VERSION \([0-9.]*\).*/\1/p' "$E2E_SOURCE_DIR/CMakeLists.txt")"
 home_page="$(sed -n 's/.*kHomePageUrl\[\] = "\([^"]*\)".*/\1/p' "$E2E_SOURCE_DIR/src/assets/home_page.h")"
-[ -n "$version" ] && [ -n "$home_page" ] || fail "cannot read the version or the home page from the sources"
+if [ -z "$version" ] || [ -z "$home_page" ]; then
+  fail "cannot read the version or the home page from the sources"
+fi
 
 if [ -n "${PELBO_PACKAGE:-}" ]; then
   DEB="$(readlink -f "$PELBO_PACKAGE")"
