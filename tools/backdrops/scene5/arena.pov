@@ -6,8 +6,8 @@ global_settings { assumed_gamma 1.0 max_trace_level 5 }
 
 camera {
   perspective
-  location <-74, 7, -172>
-  look_at  <22, 52, 0>
+  location <-40, 6, -178>
+  look_at  <36, 50, 0>
   right x
   up y
   angle 58
@@ -96,23 +96,40 @@ camera {
   }
 #end
 
-// Height of the outer ring at parameter angle a (degrees): whole on the far
-// and left sides, broken in a ragged staircase on the right, gone between.
+// Height of the outer ring at parameter angle a (degrees), as the ruin stands: whole
+// round the far side and the left, standing to its full four storeys right up to
+// the break, which steps down storey by storey in a ragged edge; gone on the right,
+// where only the lower inner ring and the cut radial walls remain.
 #declare RR = seed(5055);
+#declare BreakA = 252;   // the broken end of the outer wall
+#declare GapEnd = 40;    // where it starts again round the far side
 #macro OuterTop(a)
   #local aa = mod(a + 360, 360);
-  #if (aa >= 150 & aa <= 258)
+  #if (aa >= 150 & aa <= BreakA)
     #local h = TierY[4];
-  #elseif (aa > 258 & aa < 290)
-    #local f = (aa - 258) / 32;
-    #local h = TierY[4] - f * (TierY[4] - 2) + (rand(RR) - 0.5) * 4;
-  #elseif (aa >= 290 | aa <= 40)
+  #elseif (aa > BreakA & aa < BreakA + 14)
+    // one storey less for each bay past the break, each top broken off unevenly
+    #local st = floor((aa - BreakA) / 4.5);
+    #local h = TierY[3 - st] + (1.5 + 4 * rand(RR)) * (st < 3);
+  #elseif (aa >= BreakA + 14 | aa <= GapEnd - 14)
     #local h = 0;
-  #elseif (aa > 40 & aa < 62)
-    #local f = (62 - aa) / 22;
+  #elseif (aa > GapEnd - 14 & aa < GapEnd)
+    #local f = (GapEnd - aa) / 14;
     #local h = TierY[4] - f * (TierY[4] - 4) + (rand(RR) - 0.5) * 4;
   #else
     #local h = TierY[4];
+  #end
+  h
+#end
+// The second ring: three storeys behind the whole outer wall, broken down to two
+// and less where it stands in the open.
+#macro InnerTop(a)
+  #local aa = mod(a + 360, 360);
+  #local Bare = (aa >= BreakA + 14 | aa <= GapEnd - 14);
+  #if (Bare)
+    #local h = TierY[1] + 8 + 5 * sin(radians(aa * 9)) * sin(radians(aa * 4 + 30)) + 5 * (rand(RR) - 0.5);
+  #else
+    #local h = TierY[3] - 0.5 + 3 * sin(radians(aa * 7));
   #end
   h
 #end
@@ -131,7 +148,7 @@ camera {
     #if (outer)
       #local Top = OuterTop(am);
     #else
-      #local Top = TierY[3] - 0.5 + 3 * sin(radians(am * 7));
+      #local Top = InnerTop(am);
     #end
     #if (Top > 1.5)
       object {
@@ -153,14 +170,26 @@ camera {
 Ring(EA, EB, true, 2.6)
 Ring(EA - 8.5, EB - 8.5, false, 2.4)
 
-// the broken stubs of the outer piers in the gap
+// Where the outer wall is gone, the walls that carried its vaults stand cut open:
+// one radial wall at each pier, from the stub of the outer pier up to the second
+// ring, its top broken off in a slope, a passage arched through its foot.
 #declare RS = seed(77);
 #for (i, 0, NBays - 1)
-  #local am = 360 * (i + 0.5) / NBays;
-  #local aa = mod(am + 360, 360);
-  #if (aa >= 290 | aa <= 40)
+  #local aa = 360 * i / NBays;
+  #if (aa >= BreakA + 14 | aa <= GapEnd - 14)
     #local P = <EA * cos(radians(aa)), 0, EB * sin(radians(aa))>;
-    box { <-1.3, 0, -1.3>, <1.3, 1.5 + 4 * rand(RS), 1.3> rotate y * (-aa) translate P texture { Travertine } }
+    #local Nrm = vnormalize(<P.x / (EA * EA), 0, P.z / (EB * EB)>);
+    #local Hi = TierY[1] + 1 + 9 * rand(RS);
+    #local Ho = 2 + 6 * rand(RS);
+    difference {
+      box { <-8.6, 0, -1.1>, <0.2, Hi + 2, 1.1> }
+      // the broken top: a slope from the second ring down to the outer pier
+      plane { y, 0 rotate z * degrees(atan2(Hi - Ho, 8.8)) translate <0, Ho + 0.2 * (Hi - Ho) / 8.8, 0> }
+      object { ArchCut(3.6, -1, 4.8) rotate y * 90 translate <-4.3, 0, 0> }
+      texture { Travertine }
+      rotate y * degrees(atan2(-Nrm.z, Nrm.x))
+      translate P
+    }
   #end
 #end
 // the stepped seating inside, falling to the arena floor
@@ -176,17 +205,45 @@ object { Cavea }
 cylinder { <0, 0, 0>, <0, 4.5, 0>, 1 scale <EA - 54, 1, EB - 54> pigment { color rgb <0.35, 0.28, 0.20> } finish { diffuse 0.8 } }
 
 // ---------------------------------------------------------------- the square
+// Dry travertine flagstones, each its own shade, worn and jointed.
 plane {
   y, 0
   texture {
     pigment {
       average pigment_map {
-        [1 granite color_map { [0 color rgb <0.05, 0.045, 0.04>] [1 color rgb <0.12, 0.10, 0.09>] } scale 0.6]
-        [1 brick color rgb <0.03, 0.03, 0.03>, color rgb <0.11, 0.10, 0.09> brick_size <1.1, 1, 0.55> mortar 0.04 rotate x * 90]
+        [2 cells color_map { [0 color rgb <0.16, 0.13, 0.10>] [1 color rgb <0.36, 0.31, 0.25>] } scale <2.3, 1, 1.5>]
+        [1 granite color_map { [0 color rgb <0.14, 0.12, 0.10>] [1 color rgb <0.34, 0.30, 0.25>] } scale 0.7]
+        [1 brick color rgb <0.03, 0.025, 0.02>, color rgb <0.30, 0.26, 0.21> brick_size <2.3, 1, 1.5> mortar 0.12 rotate x * 90]
       }
     }
-    normal { wrinkles 0.07 scale <5, 1, 1.5> }
-    finish { diffuse 0.5 ambient 0 specular 0.1 roughness 0.02 reflection { 0.08, 0.25 } }
+    normal { average normal_map { [1 brick 0.6 brick_size <2.3, 1, 1.5> mortar 0.12 rotate x * 90] [1 granite 0.3 scale 0.5] } }
+    finish { diffuse 0.8 ambient 0 specular 0.08 roughness 0.03 }
+  }
+}
+// the city round the square: dark blocks of houses, a few windows still lit
+#declare RC = seed(4242);
+#declare Houses = union {
+  #for (k, 0, 70)
+    #local a = -70 + 250 * k / 70;
+    #local d = 300 + 140 * rand(RC);
+    #local hw = 14 + 16 * rand(RC);
+    #local hh = 14 + 16 * rand(RC);
+    box { <-hw, 0, -9>, <hw, hh, 9> rotate y * (-a + 90 + 20 * (rand(RC) - 0.5)) translate <d * cos(radians(a)), 0, d * sin(radians(a)) + 40> }
+  #end
+}
+object {
+  Houses
+  texture {
+    pigment { color rgb <0.035, 0.03, 0.03> }
+    finish { diffuse 0.6 ambient 0 }
+  }
+  texture {
+    pigment {
+      cells
+      color_map { [0 color rgbt <0, 0, 0, 1>] [0.93 color rgbt <0, 0, 0, 1>] [0.94 color rgbt <1.0, 0.75, 0.40, 0>] [1 color rgbt <1.0, 0.80, 0.50, 0>] }
+      scale <2.2, 3.2, 2.2>
+    }
+    finish { emission 0.6 diffuse 0 }
   }
 }
 // umbrella pines at the edge of the square
@@ -210,21 +267,13 @@ plane {
     translate P
   }
 #end
-Pine(<-196, 0, -132>, 13, 8)
-Pine(<-214, 0, -170>, 15, 9)
-Pine(<-230, 0, -110>, 12, 8)
-Pine(<110, 0, -210>, 14, 9)
-
-// old street lamps along the square
-#for (k, 0, 7)
-  #local Lp = <-150 + 34 * k, 0, -170 + 6 * k>;
-  union {
-    cylinder { Lp, Lp + 5.5 * y, 0.12 pigment { color rgb 0.05 } }
-    sphere { Lp + 5.8 * y, 0.45 pigment { color rgb <1.0, 0.85, 0.55> } finish { emission 2.5 diffuse 0 } }
-    no_shadow
-  }
-  light_source { Lp + 6.8 * y color rgb <1.0, 0.72, 0.40> * 0.7 fade_distance 12 fade_power 2 }
-#end
+Pine(<125, 0, -25>, 13, 8)
+Pine(<150, 0, 25>, 15, 9)
+Pine(<118, 0, -68>, 12, 8)
+Pine(<175, 0, 70>, 14, 9)
+Pine(<210, 0, 120>, 13, 10)
+Pine(<140, 0, 60>, 11, 7)
+Pine(<-130, 0, 190>, 14, 9)
 
 // ---------------------------------------------------------------- lights
 // warm floodlights on the ground, aimed up the facade
@@ -240,6 +289,17 @@ Pine(<110, 0, -210>, 14, 9)
     fade_distance 48 fade_power 2
   }
 #end
+// the floodlights spill onto the paving round their feet, and lamps off to the
+// right light the near square
+#for (a, 150, 330, 12)
+  light_source {
+    <(EA + 24) * cos(radians(a)), 2.5, (EB + 24) * sin(radians(a))>
+    color rgb <1.0, 0.58, 0.26> * 0.5
+    fade_distance 9 fade_power 2
+  }
+#end
+light_source { <40, 9, -150> color rgb <1.0, 0.70, 0.40> * 1.0 fade_distance 22 fade_power 2 }
+light_source { <-60, 9, -140> color rgb <1.0, 0.70, 0.40> * 0.6 fade_distance 22 fade_power 2 }
 // the glow from inside: the cavea lit warm, seen through the arches
 #for (k, 0, 5)
   light_source {

@@ -124,13 +124,30 @@ struct Burst {
   double launchX;  // where its rising trail leaves the ground
 };
 
+// How a star's colour falls off along its trail: w runs from the cold end of the
+// trail (0) to the burning head (1). The head burns near white, the trail behind it
+// in the burst's colour, and the oldest sparks cool to a dim ember red.
+Rgb TrailColour(const Burst& b, double w) {
+  const Rgb ember{0.55, 0.10, 0.03};
+  const Rgb hot = Mix(b.inner, Rgb{1, 1, 1}, 0.3);
+  if (w < 0.4) return Mix(Mix(ember, b.outer, 0.3), b.outer, w / 0.4);
+  if (w < 0.88) return Mix(b.outer, b.inner, 0.6 * (w - 0.4) / 0.48);
+  return Mix(Mix(b.outer, b.inner, 0.6), hot, (w - 0.88) / 0.12);
+}
+
+// One shell, caught a moment after it broke: every star flies out on its own
+// direction, slowed by the air (fast first, then coasting) and pulled down, and
+// leaves a trail of sparks that cool behind it. The middle, where the stars have
+// already left, is dark.
 void DrawBurst(Canvas& cv, const Burst& b, double scale) {
   Rng rng(b.seed);
   const double cx = b.cx * cv.w, cy = b.cy * cv.h, R = b.radius * cv.w;
-  const double droop = b.kind == Kind::Willow ? 0.75 : (b.kind == Kind::Ring ? 0.10 : 0.22);
-  const double width = (b.kind == Kind::Willow ? 0.9 : 1.05) * scale;
+  const bool willow = b.kind == Kind::Willow;
+  const double droop = willow ? 0.95 : (b.kind == Kind::Ring ? 0.15 : 0.38);
+  const double trail = willow ? 0.92 : (b.kind == Kind::Chrysanthemum ? 0.7 : 0.5);
+  const double drag = willow ? 4.0 : 2.6;
+  const double norm = 1 - std::exp(-drag);
   for (int s = 0; s < b.streaks; ++s) {
-    // directions spread evenly over a sphere, seen from the side
     double dx, dy, dz;
     if (b.kind == Kind::Ring) {
       const double a = 2 * M_PI * (s + rng.Range(-0.2, 0.2)) / b.streaks;
@@ -143,39 +160,41 @@ void DrawBurst(Canvas& cv, const Burst& b, double scale) {
       dx = q * std::cos(a);
       dy = q * std::sin(a);
     }
-    const double len = rng.Range(0.82, 1.05);
-    const double bright = rng.Range(0.6, 1.0) * (0.75 + 0.25 * std::fabs(dz));
-    const double s0 = b.kind == Kind::Willow ? 0.05 : rng.Range(0.18, 0.35);
+    const double speed = rng.Range(0.88, 1.04);
+    // stars flying towards or away from us look shorter and burn a little dimmer
+    const double bright = rng.Range(0.65, 1.0) * (0.8 + 0.2 * std::sqrt(1 - dz * dz));
     const double flick = rng.Range(0, 100);
-    const double steps = R * len * 2.4;
-    for (int k = 0; k <= static_cast<int>(steps); ++k) {
-      const double u = s0 + (1 - s0) * k / steps;  // 0 at the centre, 1 at the tip
-      const double x = cx + R * len * u * dx;
-      const double y = cy + R * len * u * dy + R * droop * u * u * u;
-      double inten;
-      if (b.kind == Kind::Willow)
-        inten = 0.55 * std::pow(u, 0.6) * (1.2 - u);  // long glowing trails that fade at the ends
-      else
-        inten = std::pow((u - s0) / (1 - s0), 1.6);  // stars burn brightest at the end of their flight
-      // the streaks of a long exposure flicker
-      inten *= 0.7 + 0.3 * std::sin(flick + u * 60.0) * std::sin(flick * 1.7 + u * 23.0);
-      const Rgb c = Mix(b.inner, b.outer, std::min(1.0, u * 1.2));
-      cv.Splat(x, y, width, c * (inten * bright * 0.55));
+    const double t0 = 1 - trail * rng.Range(0.85, 1.1);
+    auto at = [&](double t, double& x, double& y) {
+      const double r = R * speed * (1 - std::exp(-drag * t)) / norm;
+      x = cx + r * dx;
+      y = cy + r * dy + R * droop * t * t;
+    };
+    double px, py;
+    at(1.0, px, py);
+    double qx, qy;
+    at(std::max(0.0, t0), qx, qy);
+    const int steps = std::max(8, static_cast<int>(std::hypot(px - qx, py - qy) * 2.5));
+    for (int k = 0; k <= steps; ++k) {
+      const double w = static_cast<double>(k) / steps;  // 0 at the cold end, 1 at the head
+      const double t = std::max(0.0, t0) + (1 - std::max(0.0, t0)) * w;
+      double x, y;
+      at(t, x, y);
+      double inten = willow ? 0.35 + 0.65 * std::pow(w, 0.7) : std::pow(w, 1.7);
+      // sparks shed unevenly: the trail flickers and breaks
+      const double f = std::sin(flick + w * 41.0) * std::sin(flick * 1.7 + w * 17.0);
+      inten *= willow ? 0.55 + 0.45 * f : 0.75 + 0.25 * f;
+      const double width = (0.55 + 0.7 * w) * scale;
+      cv.Splat(x, y, width, TrailColour(b, w) * (inten * bright * 0.65));
+      // a willow's falling sparks glitter beside the trail
+      if (willow && rng.Uniform() < 0.05)
+        cv.Splat(x + rng.Range(-2, 2) * scale, y + rng.Range(0, 3) * scale, 0.6 * scale,
+                 Rgb{1.0, 0.85, 0.5} * rng.Range(0.3, 1.0));
     }
-    if (b.kind != Kind::Willow) {
-      const double x = cx + R * len * dx, y = cy + R * len * dy + R * droop;
-      cv.Splat(x, y, 1.8 * scale, Mix(b.outer, Rgb{1, 1, 1}, 0.5) * (1.6 * bright));
-    }
+    if (!willow) cv.Splat(px, py, 1.7 * scale, TrailColour(b, 1.0) * (1.4 * bright));
   }
-  // glitter hanging in the burst
-  const int sparks = b.streaks * 3;
-  for (int s = 0; s < sparks; ++s) {
-    const double a = rng.Range(0, 2 * M_PI), rr = R * std::sqrt(rng.Uniform()) * 0.95;
-    const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a) + R * droop * 0.6 * (rr / R) * (rr / R);
-    cv.Splat(x, y, 0.8 * scale, Mix(b.outer, Rgb{1, 0.95, 0.8}, 0.6) * rng.Range(0.2, 1.2));
-  }
-  // the bright core where the shell broke
-  cv.Splat(cx, cy, R * 0.06, Mix(b.inner, Rgb{1, 1, 1}, 0.5) * 0.5);
+  // a little smoke where the shell broke, lit from within
+  cv.Splat(cx, cy, R * 0.22, b.inner * 0.025);
 }
 
 void DrawLaunch(Canvas& cv, const Burst& b, double scale) {
@@ -228,15 +247,16 @@ int main(int argc, char** argv) {
   }
 
   const Burst bursts[] = {
-      {0.30, 0.22, 0.21, {1.0, 0.85, 0.45}, {1.0, 0.55, 0.15}, Kind::Willow, 150, 11, 0.34},
-      {0.71, 0.17, 0.15, {1.0, 0.75, 0.70}, {1.0, 0.12, 0.16}, Kind::Peony, 170, 22, 0.66},
-      {0.50, 0.29, 0.10, {0.85, 0.90, 1.0}, {0.25, 0.45, 1.0}, Kind::Chrysanthemum, 130, 33, 0.55},
-      {0.80, 0.58, 0.06, {1.0, 0.9, 0.6}, {1.0, 0.45, 0.10}, Kind::Peony, 80, 77, 0.80},
-      {0.89, 0.40, 0.08, {0.85, 1.0, 0.75}, {0.20, 0.95, 0.30}, Kind::Peony, 100, 44, 0.86},
-      {0.11, 0.11, 0.09, {1.0, 0.80, 1.0}, {0.80, 0.25, 1.0}, Kind::Peony, 110, 55, 0.14},
-      {0.60, 0.07, 0.07, {1.0, 1.0, 0.9}, {0.70, 0.85, 1.0}, Kind::Ring, 60, 66, 0.60},
-      {0.93, 0.07, 0.065, {1.0, 0.95, 0.7}, {1.0, 0.70, 0.25}, Kind::Chrysanthemum, 90, 88, 0.95},
+      {0.28, 0.21, 0.19, {1.0, 0.80, 0.40}, {1.0, 0.50, 0.12}, Kind::Willow, 120, 11, 0.30},
+      {0.69, 0.19, 0.14, {1.0, 0.40, 0.30}, {1.0, 0.06, 0.08}, Kind::Peony, 90, 22, 0.66},
+      {0.50, 0.33, 0.095, {0.45, 0.65, 1.0}, {0.10, 0.25, 1.0}, Kind::Chrysanthemum, 80, 33, 0.52},
+      {0.76, 0.50, 0.055, {1.0, 0.85, 0.5}, {1.0, 0.40, 0.08}, Kind::Peony, 50, 77, 0.76},
+      {0.87, 0.31, 0.085, {0.45, 1.0, 0.40}, {0.05, 0.85, 0.15}, Kind::Peony, 60, 44, 0.86},
+      {0.10, 0.11, 0.09, {0.90, 0.45, 1.0}, {0.60, 0.10, 1.0}, Kind::Peony, 60, 55, 0.14},
+      {0.58, 0.07, 0.065, {1.0, 1.0, 0.9}, {0.55, 0.80, 1.0}, Kind::Ring, 44, 66, 0.60},
+      {0.93, 0.09, 0.065, {1.0, 0.95, 0.7}, {1.0, 0.65, 0.15}, Kind::Chrysanthemum, 60, 88, 0.95},
   };
+
 
   // smoke drifting in the sky, lit by the bursts near it
   Canvas smoke(w, h);

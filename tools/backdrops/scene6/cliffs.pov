@@ -5,7 +5,9 @@
 #include "functions.inc"
 global_settings { assumed_gamma 1.0 max_trace_level 6 }
 
-#declare Sun = vnormalize(<0.85, 0.42, -0.30>);
+// The sun stands out over the sea and ahead, off the right of the picture: the
+// seaward faces of the headlands catch it, the faces turned to us lie in shade.
+#declare Sun = vnormalize(<0.80, 0.36, 0.48>);
 
 light_source { Sun * 100000 color rgb <1.36, 1.18, 0.94> }
 light_source { <-2000, 3000, 4000> color rgb <0.14, 0.17, 0.24> shadowless }
@@ -51,9 +53,14 @@ fog {
 #declare Bend = function(z) { 40 - 0.8 * z + 0.0005 * z * z - 0.00000012 * z * z * z }
 #declare BendSlope = function(z) { -0.8 + 0.001 * z - 0.00000036 * z * z }
 // past the bay the coast runs on straight, so its far cliffs stay in sight
+// Headlands every few hundred metres, narrow and jutting, with coves between them,
+// so the coast breaks into a line of cliffs that recedes into the haze.
+#declare Heads = function(z) {
+  (z > 120) * 130 * pow(max(0, sin(2 * pi * (z - 120) / (330 + 0.12 * max(0, z)) + 1.6 * (f_noise3d(0.7, 0, z / 500) - 0.5))), 2.5)
+}
 #declare Shore = function(z) {
   select(z - 1400, Bend(z), Bend(1400) + BendSlope(1400) * (z - 1400))
-  + 150 * exp(-(z / 150) * (z / 150)) + Wob(z)
+  + 150 * exp(-(z / 150) * (z / 150)) + 0.6 * Wob(z) + Heads(z)
 }
 #declare StackX = Shore(330) + 150;
 #declare StackZ = 330;
@@ -61,7 +68,7 @@ fog {
   0.55 * f_noise3d(x / 300, 0, z / 300) + 0.30 * f_noise3d(x / 90, 0.5, z / 90) + 0.15 * f_noise3d(x / 30, 1.0, z / 30)
 }
 // height of the grassy top, rising inland and away from the sea
-#declare Top = function(x, z) { 150 + 0.03 * min(1200, max(0, z)) + 50 * (Roll(x, z) - 0.5) + min(30, 0.06 * max(0, Shore(z) - x)) }
+#declare Top = function(x, z) { 150 + 0.03 * min(1200, max(0, z)) + 40 * (f_noise3d(0.3, 6, z / 220) - 0.5) + 50 * (Roll(x, z) - 0.5) + min(30, 0.06 * max(0, Shore(z) - x)) }
 #declare Into = function(x, z) { Shore(z) - x + 14 * (f_noise3d(x / 40, 2, z / 40) - 0.5) + 5 * (f_noise3d(x / 9, 2.5, z / 9) - 0.5) }
 // The face climbs over the first 18 m in four steep pitches with narrow ledges
 // between them, and a rounded lip at the top.
@@ -109,11 +116,11 @@ camera {
     bozo
     turbulence 0.5
     color_map {
-      [0.0 color rgb <0.10, 0.22, 0.05>]
-      [0.3 color rgb <0.17, 0.33, 0.07>]
-      [0.6 color rgb <0.25, 0.41, 0.10>]
-      [0.8 color rgb <0.32, 0.42, 0.14>]
-      [1.0 color rgb <0.40, 0.42, 0.22>]
+      [0.0 color rgb <0.07, 0.15, 0.04>]
+      [0.3 color rgb <0.12, 0.24, 0.06>]
+      [0.6 color rgb <0.18, 0.30, 0.08>]
+      [0.8 color rgb <0.25, 0.32, 0.11>]
+      [1.0 color rgb <0.31, 0.32, 0.17>]
     }
     octaves 7
     scale 40
@@ -132,6 +139,22 @@ texture {
       [1.0 color rgbt <0.58, 0.58, 0.34, 0.3>]
     }
     scale 2.2
+  }
+  finish { diffuse 0.8 ambient 0 }
+}
+// heather and bare, wind-burnt patches along the tops
+texture {
+  pigment {
+    bozo
+    turbulence 0.8
+    octaves 6
+    color_map {
+      [0.00 color rgbt <0.24, 0.17, 0.12, 0.15>]
+      [0.22 color rgbt <0.30, 0.26, 0.16, 0.45>]
+      [0.36 color rgbt <1, 1, 1, 1>]
+      [1.00 color rgbt <1, 1, 1, 1>]
+    }
+    scale <30, 30, 20>
   }
   finish { diffuse 0.8 ambient 0 }
 }
@@ -266,39 +289,33 @@ object { HF texture { Ground } }
   normal {
     average normal_map {
       [2 wrinkles 0.7 scale <60, 1, 18> turbulence 0.3]
-      [2 bumps 0.9 scale <9, 1, 4>]
+      [2 bumps 0.5 scale <9, 1, 4>]
       [2 wrinkles 1.2 scale <30, 1, 11> turbulence 0.5]
-      [1 bumps 0.25 scale <6, 1, 2>]
+      [1 bumps 0.12 scale <6, 1, 2>]
       [1 ripples 0.15 scale 3 turbulence 0.8]
     }
   }
   finish {
     diffuse 0.45 ambient 0
-    specular 0.6 roughness 0.004
-    reflection { 0.04, 0.9 fresnel on }
+    specular 0.12 roughness 0.02
+    reflection { 0.03, 0.8 fresnel on }
     conserve_energy
   }
 }
-// white water: strongest right at the foot of the cliffs, then broken lines of
-// surf running parallel to the shore
-// a small fishing boat heading out, and the white V of its wake
-#declare BoatX = 110;
-#declare BoatZ = 224;
-#declare WakeL = function(z) { max(0, BoatZ - 4 - z) }
-#declare Wake = function(x, z) {
-  (z < BoatZ - 4) * (
-    0.7 * exp(-WakeL(z) / 18) * exp(-pow(abs(x - BoatX) - 0.36 * WakeL(z), 2) / (0.8 + 0.06 * WakeL(z)))
-    + 1.0 * exp(-WakeL(z) / 28) * exp(-pow(x - BoatX, 2) / (1.5 + 0.05 * WakeL(z))))
+// White water: a solid band where the swell breaks at the foot of the cliffs and
+// round the stack, torn into lace further out, and streaks of spent foam drifting
+// off the shore. Lace is noise at two scales, so the edges fray instead of ending
+// in a line.
+#declare Lace = function(x, z) { 0.65 * f_noise3d(x / 2.6, 20, z / 2.6) + 0.35 * f_noise3d(x / 0.9, 22, z / 0.9) - 0.5 }
+#declare Surf = function(x, z) {
+  max(exp(-max(0, Sea(x, z)) / (9 + 18 * f_noise3d(x / 40, 13, z / 40))),
+      exp(-max(0, abs(StackD(x, z) - 44) - 2) / 6))
+}
+#declare Spent = function(x, z) {
+  (Sea(x, z) > 0) * exp(-Sea(x, z) / 130) * max(0, 3 * (f_noise3d(x / 26, 30, z / 9) - 0.53))
 }
 #declare Foam = function(x, z) {
-  max(0, min(1,
-    (Sea(x, z) > 0) * max(0, 1.2 - Sea(x, z) / (12 + 22 * f_noise3d(x / 40, 13, z / 40)))
-    + max(0, 1.1 - abs(StackD(x, z) - 46) / 9)
-    + (Sea(x, z) > 0) * 1.4 * exp(-Sea(x, z) / 150) * pow(max(0, sin(Sea(x, z) / 11 + 5 * f_noise3d(x / 60, 7, z / 60))), 6)
-      * min(1, max(0, 5 * (f_noise3d(x / 30, 14, z / 30) - 0.45)))
-  ) * (0.45 + 0.9 * f_noise3d(x / 7, 8, z / 7)) - 0.15)
-  + 0.7 * max(0, 6 * (f_noise3d(x / 2, 11, z / 7) * f_noise3d(x / 50, 12, z / 50) - 0.44))
-  + max(0, Wake(x, z) * (0.5 + 0.8 * f_noise3d(x / 3, 17, z / 3)) - 0.08)
+  max(0, min(1, 1.7 * Surf(x, z) - 0.45 + 1.3 * Lace(x, z))) + max(0, min(1, Spent(x, z) * (1.6 + 4 * Lace(x, z)) - 0.1))
 }
 plane {
   y, 0
@@ -313,7 +330,7 @@ plane {
         [1.00 color rgbt <1.0, 1.0, 1.0, 0.0>]
       }
     }
-    finish { diffuse 1.0 ambient 0 }
+    finish { diffuse 1.0 ambient 0 emission 0.12 }
   }
   interior { ior 1.33 }
 }
@@ -325,17 +342,3 @@ plane {
 }
 sphere { 0, 1 scale <1400, 70, 400> translate <3600, -8, 7800> texture { IslandTex } }
 sphere { 0, 1 scale <700, 45, 300> translate <5600, -8, 8400> texture { IslandTex } }
-
-// the boat: a dark red hull, a white wheelhouse, a mast
-union {
-  intersection {
-    sphere { 0, 1 scale <1.9, 1.6, 6.0> }
-    box { <-3, -0.4, -7>, <3, 1.2, 7> }
-    pigment { color rgb <0.45, 0.06, 0.04> }
-  }
-  box { <-1.6, 1.1, -4.5>, <1.6, 1.4, 4.2> pigment { color rgb <0.55, 0.50, 0.42> } }
-  box { <-1.0, 1.4, -1.2>, <1.0, 3.3, 1.2> pigment { color rgb <0.92, 0.92, 0.88> } }
-  cylinder { <0, 1.4, 2.6>, <0, 6.5, 2.6>, 0.08 pigment { color rgb 0.2 } }
-  finish { diffuse 0.85 ambient 0 specular 0.2 }
-  translate <BoatX, 0, BoatZ>
-}
