@@ -1,11 +1,11 @@
 // How long the drawing steps take: a raster AND, a board redraw, a scroll tick, start-up decoding.
 #include <benchmark/benchmark.h>
 
-#include "assets/picture_store.h"
+#include "core/pictures.h"
 #include "platform/scripted/scripted_platform.h"
 #include "presentation/board_view.h"
 #include "presentation/intro_screen.h"
-#include "shell/main_bas.h"
+#include "core/main_bas.h"
 
 namespace pelbo {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "audio/mixer.h"
+#include "platform/sdl/mixer.h"
 
 namespace {
 

@@ -8,9 +8,6 @@ namespace pelbo {
 
 namespace {
 
-PictureHolderFrm frm;
-PictureHolderImg img;
-
 Surface Decode(const std::string& file) { return DecodePicture(FindEmbedded(file), file); }
 
 Surface DecodeSized(const std::string& file, int width, int height) {
@@ -34,12 +31,12 @@ void SnapLowerHalf(Surface& s) {
 
 }  // namespace
 
-void LoadBufferFrm() {
+PictureHolderFrm DecodeBufferFrm() {
   PictureHolderFrm fresh;
   fresh.picIntro = DecodeSized("picIntro.png", 600, 400);
   fresh.picPlayground = DecodeSized("picPlayground.png", 600, 400);
   for (int i = 0; i < kPieceStrips; ++i) {
-    fresh.sprSymbolSet[i] = DecodeSized("sprSymbolSet" + std::to_string(i) + ".png", 528, 48);
+    fresh.sprSymbolSet[static_cast<size_t>(i)] = DecodeSized("sprSymbolSet" + std::to_string(i) + ".png", 528, 48);
   }
   SnapToMask(fresh.sprSymbolSet[0]);
   fresh.sprHit = DecodeSized("sprHit.png", 324, 72);
@@ -49,39 +46,16 @@ void LoadBufferFrm() {
   SnapLowerHalf(fresh.picFonte);
   fresh.picScrollBuffer = Surface(616, 32, kBlack);
   fresh.icon = DecodeSized("pelbo-colors-32.png", 32, 32);
-  frm = std::move(fresh);
+  return fresh;
 }
 
-PictureHolderFrm& BufferFrm() { return frm; }
-
-PictureHolderImg& BufferImg() {
-  if (!img.loaded) {
-    PictureHolderImg fresh;
-    for (int i = 0; i < kBackdrops; ++i) {
-      fresh.picBack[i] = DecodeSized("picBack" + std::to_string(i) + ".jpg", 400, 400);
-      fresh.picBackB[i] = DecodeSized("picBackB" + std::to_string(i) + ".jpg", 400, 400);
-    }
-    fresh.loaded = true;
-    img = std::move(fresh);
+PictureHolderImg DecodeBufferImg() {
+  PictureHolderImg fresh;
+  for (size_t i = 0; i < kBackdrops; ++i) {
+    fresh.picBack[i] = DecodeSized("picBack" + std::to_string(i) + ".jpg", 400, 400);
+    fresh.picBackB[i] = DecodeSized("picBackB" + std::to_string(i) + ".jpg", 400, 400);
   }
-  return img;
-}
-
-const Surface* FindPicture(std::string_view name, int index) {
-  auto pick = [index](auto& array) -> const Surface* {
-    return index >= 0 && index < static_cast<int>(array.size()) ? &array[index] : nullptr;
-  };
-  if (name == "sprSymbolSet") return pick(frm.sprSymbolSet);
-  if (name == "picBack") return pick(BufferImg().picBack);
-  if (name == "picBackB") return pick(BufferImg().picBackB);
-  if (index != 0) return nullptr;
-  if (name == "picIntro") return &frm.picIntro;
-  if (name == "picPlayground") return &frm.picPlayground;
-  if (name == "sprHit") return &frm.sprHit;
-  if (name == "sprLink") return &frm.sprLink;
-  if (name == "picFonte") return &frm.picFonte;
-  if (name == "picScrollBuffer") return &frm.picScrollBuffer;
-  return nullptr;
+  return fresh;
 }
 
 }  // namespace pelbo

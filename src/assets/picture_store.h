@@ -1,11 +1,10 @@
 #pragma once
 // The picture store: BufferFrm holds the sprites, the two screens, the glyph strip and the
-// scroll scratch surface; BufferImg holds the twenty backdrops and is decoded on first use.
+// scroll scratch surface; BufferImg holds the twenty backdrops.
 #include <array>
-#include <string_view>
 
 #include "assets/image_decoder.h"
-#include "presentation/surface.h"
+#include "gfx/surface.h"
 
 namespace pelbo {
 
@@ -26,16 +25,10 @@ struct PictureHolderFrm {
 struct PictureHolderImg {
   std::array<Surface, kBackdrops> picBack;
   std::array<Surface, kBackdrops> picBackB;
-  bool loaded = false;
 };
 
-// Decodes every picture of BufferFrm; throws AssetError if one is missing or damaged.
-void LoadBufferFrm();
-// The holders; BufferImg() decodes the backdrops the first time it is called.
-PictureHolderFrm& BufferFrm();
-PictureHolderImg& BufferImg();
-
-// Look-up by name, with an index for the picture arrays; nullptr for an unknown name or index.
-const Surface* FindPicture(std::string_view name, int index = 0);
+// Decode the pictures built into the program; throw AssetError if one is missing or damaged.
+PictureHolderFrm DecodeBufferFrm();
+PictureHolderImg DecodeBufferImg();
 
 }  // namespace pelbo

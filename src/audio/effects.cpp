@@ -1,8 +1,8 @@
 #include "audio/effects.h"
 
 #include "assets/wave_resources.h"
+#include "core/main_bas.h"
 #include "platform/platform.h"
-#include "shell/main_bas.h"
 
 namespace pelbo {
 
@@ -13,7 +13,7 @@ void PlayEffect(int32_t id, bool /*wait*/) {
   // The player reads the new bytes; it stops reading the old ones before this call returns,
   // so they may be released here.
   std::vector<uint8_t> fresh(wave.begin(), wave.end());
-  Os().PlayWave(fresh);
+  ThePlatform().PlayWave(fresh);
   MainBas.EffectData = std::move(fresh);
 }
 

@@ -1,12 +1,12 @@
 #include "audio/music.h"
 
+#include "core/main_bas.h"
 #include "platform/platform.h"
-#include "shell/main_bas.h"
 
 namespace pelbo {
 
 namespace {
-MusicLibrary& Library() { return Os().Music(); }
+MusicLibrary& Library() { return ThePlatform().Music(); }
 }  // namespace
 
 void InitMusic() {

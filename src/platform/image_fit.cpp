@@ -7,19 +7,19 @@
 namespace pelbo {
 
 ImageFit FitImage(int w, int h) {
-  const int scale = std::max(1, std::min(w / kImageWidth, h / kImageHeight));
-  return {scale, std::max(0, (w - kImageWidth * scale) / 2), std::max(0, (h - kImageHeight * scale) / 2)};
+  const int scale = std::max(1, std::min(w / kWindowWidth, h / kWindowHeight));
+  return {scale, std::max(0, (w - kWindowWidth * scale) / 2), std::max(0, (h - kWindowHeight * scale) / 2)};
 }
 
 int ComfortableScale(int usable_w, int usable_h) {
   const int w = usable_w * 4 / 5, h = usable_h * 4 / 5;
-  return std::max(1, std::min(w / kImageWidth, h / kImageHeight));
+  return std::max(1, std::min(w / kWindowWidth, h / kWindowHeight));
 }
 
 bool WindowToImage(const ImageFit& fit, double px, double py, float& x, float& y) {
   const double ix = std::floor((px - fit.x) / fit.scale);
   const double iy = std::floor((py - fit.y) / fit.scale);
-  if (ix < 0 || iy < 0 || ix >= kImageWidth || iy >= kImageHeight) return false;
+  if (ix < 0 || iy < 0 || ix >= kWindowWidth || iy >= kWindowHeight) return false;
   x = static_cast<float>(ix);
   y = static_cast<float>(iy);
   return true;

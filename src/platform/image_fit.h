@@ -3,12 +3,12 @@
 // whole number that fits, centred on black bars, and how pointer positions come back.
 #include <cstdint>
 
-#include "presentation/surface.h"
+#include "gfx/surface.h"
 
 namespace pelbo {
 
-inline constexpr int kImageWidth = 600;
-inline constexpr int kImageHeight = 400;
+inline constexpr int kWindowWidth = 600;
+inline constexpr int kWindowHeight = 400;
 
 struct ImageFit {
   int scale = 1;

@@ -5,18 +5,21 @@
 #include <span>
 #include <string>
 
+#include "gfx/surface.h"
 #include "platform/music_library.h"
-#include "presentation/surface.h"
 
 namespace pelbo {
+
+// The period of the scroll timer.
+inline constexpr uint32_t kScrollTickMs = 20;
 
 enum class EventKind { KeyDown, MouseDown, MouseMove, Close, Tick };
 
 struct Event {
   EventKind kind = EventKind::Tick;
-  int key = 0;     // KeyDown: key code (27 Escape, 32 space, 65..90 letters), never a character
+  int key = 0;     // KeyDown: a key code of platform/keys.h, never a character
   int button = 0;  // MouseDown: 1 left, 2 middle, 3 right
-  float x = 0, y = 0;  // mouse events: client pixels
+  float x = 0, y = 0;  // mouse events: pixels of the window image, -1 off it
 };
 
 class Platform {

@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "assets/picture_store.h"
-#include "platform/platform.h"
+#include "core/main_bas.h"
+#include "core/pictures.h"
 #include "presentation/screen.h"
-#include "shell/main_bas.h"
 
 namespace pelbo {
 
@@ -14,7 +13,7 @@ namespace {
 constexpr int kStripChars = 44;
 constexpr int kGlyphWidth = 14;
 constexpr int kGlyphHeight = 32;
-constexpr int kBandRows = 16;
+constexpr int kBandRows = kScrollBand.h;  // the strip holds the glyph rows, then their mask rows
 
 const std::string& Text() {
   static const std::string text =
@@ -28,11 +27,6 @@ const std::string& Text() {
 
 }  // namespace
 
-void SetScrollTimer(bool on) {
-  MainForm.ScrollTimerOn = on;
-  Os().SetScrollTimer(on);
-}
-
 std::string_view ScrollText() { return Text(); }
 
 void ShowTitle() {
@@ -41,13 +35,12 @@ void ShowTitle() {
   Refresh();
   MainBas.TickerPos = 0;
   MainBas.TickerShift = 0;
-  int16_t start = 0;
-  BuildScrollStrip(start);
+  BuildScrollStrip(0);
   SetScrollTimer(true);
   MainBas.InputReady = kTrue;
 }
 
-void BuildScrollStrip(int16_t& pos) {
+void BuildScrollStrip(int16_t pos) {
   PictureHolderFrm& frm = BufferFrm();
   frm.picScrollBuffer.Fill(kBlack);
   const std::string& text = Text();
@@ -77,9 +70,10 @@ void tmrScrollText_Timer() {
   const int s = MainBas.TickerShift;
   Surface& image = MainForm.Image;
   RestoreFrom(frm.picIntro, kScrollBand);
-  Blit(image, 0, 380, 600, kBandRows, strip, s, kBandRows, RasterOp::And);
-  Blit(image, 1, 381, 600, kBandRows, strip, s, kBandRows, RasterOp::And);  // the shadow
-  Blit(image, 0, 380, 600, kBandRows, strip, s, 0, RasterOp::Or);
+  const Rect& band = kScrollBand;
+  Blit(image, band.x, band.y, band.w, band.h, strip, s, kBandRows, RasterOp::And);
+  Blit(image, band.x + 1, band.y + 1, band.w, band.h, strip, s, kBandRows, RasterOp::And);  // the shadow
+  Blit(image, band.x, band.y, band.w, band.h, strip, s, 0, RasterOp::Or);
   Refresh();
 }
 

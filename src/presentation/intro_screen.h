@@ -8,11 +8,10 @@ namespace pelbo {
 // 44 spaces, the message, 44 spaces.
 std::string_view ScrollText();
 
-// Switches tmrScrollText, the 20 ms tick of the scroll text.
-void SetScrollTimer(bool on);
-
 void ShowTitle();
-void BuildScrollStrip(int16_t& pos);
+// Lays the 44 characters from pos into the scroll buffer; from the start when pos runs
+// past the end of the text (TickerPos then starts over too).
+void BuildScrollStrip(int16_t pos);
 void tmrScrollText_Timer();
 // Draws the link in its highlighted or normal state, then refreshes.
 void DrawLink(bool highlighted);

@@ -1,15 +1,42 @@
 #include "presentation/screen.h"
 
-#include "assets/picture_store.h"
+#include "core/main_bas.h"
+#include "core/pictures.h"
+#include "core/rounding.h"
 #include "platform/platform.h"
 #include "presentation/text_print.h"
-#include "shell/main_bas.h"
 
 namespace pelbo {
 
+namespace {
+
+constexpr Rect kBoardRegion{kBoardOrigin - 1, kBoardOrigin - 1, 8 * kCellPitch + 1, 8 * kCellPitch + 1};
+
+bool InsideWithoutEdges(const Rect& r, float x, float y) {
+  return x > static_cast<float>(r.x) && x < static_cast<float>(r.x + r.w) && y > static_cast<float>(r.y) &&
+         y < static_cast<float>(r.y + r.h);
+}
+
+bool InsideWithEdges(const Rect& r, float x, float y) {
+  return x >= static_cast<float>(r.x) && x <= static_cast<float>(r.x + r.w - 1) && y >= static_cast<float>(r.y) &&
+         y <= static_cast<float>(r.y + r.h - 1);
+}
+
+}  // namespace
+
+bool InIntroLink(float x, float y) { return InsideWithoutEdges(kLinkRect, x, y); }
+bool InMenuButton(float x, float y) { return InsideWithoutEdges(kMenuButton, x, y); }
+bool InRestartButton(float x, float y) { return InsideWithoutEdges(kRestartButton, x, y); }
+bool InCurrentPieceSlot(float x, float y) { return InsideWithoutEdges(kCurrentPieceSlot, x, y); }
+bool InBoard(float x, float y) { return InsideWithEdges(kBoardRegion, x, y); }
+
+int16_t CellIndexOf(float v) {
+  return static_cast<int16_t>(static_cast<int>(RoundHalfEven(v - static_cast<float>(kBoardRegion.x))) / kCellPitch);
+}
+
 void Refresh() {
   const Rect dirty = MainForm.Image.TakeDirty();
-  Os().Present(MainForm.Image, dirty);
+  ThePlatform().Present(MainForm.Image, dirty);
 }
 
 void RestoreFrom(const Surface& src, const Rect& r) {
@@ -20,7 +47,8 @@ void DrawPiece(int x, int y, int16_t shape, int16_t hue) {
   if (hue <= 0 || hue >= kPieceStrips || shape < 0 || shape > 10) return;
   const auto& strips = BufferFrm().sprSymbolSet;
   const int column = kPieceSize * shape;
-  MaskedCopy(MainForm.Image, x, y, kPieceSize, kPieceSize, strips[hue], column, 0, strips[0], column, 0);
+  MaskedCopy(MainForm.Image, x, y, kPieceSize, kPieceSize, strips[static_cast<size_t>(hue)], column, 0, strips[0],
+             column, 0);
 }
 
 void PrintText(int x, int y, const std::string& text) { LabelFont().Print(MainForm.Image, x, y, text, kWhite); }

@@ -1,9 +1,10 @@
 #pragma once
-// Where things are on the 600 x 400 screen, and the drawing steps shared by every screen.
+// Where things are on the 600 x 400 screen, the click regions, and the drawing steps shared
+// by every screen.
 #include <cstdint>
 #include <string>
 
-#include "presentation/surface.h"
+#include "gfx/surface.h"
 
 namespace pelbo {
 
@@ -13,16 +14,36 @@ inline constexpr Rect kNextPieceSlot{536, 150, 48, 48};
 inline constexpr Rect kTrayArea{412, 278, 180, 48};
 inline constexpr Rect kLinkRect{232, 52, 141, 10};
 inline constexpr Rect kScrollBand{0, 380, 600, 16};
+inline constexpr Rect kMenuButton{524, 358, 74, 36};
+inline constexpr Rect kRestartButton{398, 358, 98, 36};
 inline constexpr int kPieceSize = 48;
 inline constexpr int kHitSize = 36;
 inline constexpr int kHitFrames = 9;
 inline constexpr int kStageLabelX = 474;
 inline constexpr int kStageLabelY = 24;
 
-inline int CellX(int col) { return 4 + 49 * col; }
-inline int CellY(int row) { return 4 + 49 * row; }
+// Board cells are 48 pixels with a 1-pixel line between them, the first at (4, 4); a cell
+// shows the same square of the 400 x 400 backdrop, whose first cell is at (0, 0).
+inline constexpr int kBoardOrigin = 4;
+inline constexpr int kCellPitch = 49;
+inline int CellX(int col) { return kBoardOrigin + kCellPitch * col; }
+inline int CellY(int row) { return kBoardOrigin + kCellPitch * row; }
+inline int BackdropX(int col) { return kCellPitch * col; }
+inline int BackdropY(int row) { return kCellPitch * row; }
 inline int TraySlotX(int slot) { return 412 + 65 * slot; }
 inline constexpr int kTraySlotY = 278;
+
+// The click regions. The link, the buttons and the current-piece slot take the inside of
+// their rectangles without the edges; the board takes one pixel beyond its cells on every
+// side, edges included.
+bool InIntroLink(float x, float y);
+bool InMenuButton(float x, float y);
+bool InRestartButton(float x, float y);
+bool InCurrentPieceSlot(float x, float y);
+bool InBoard(float x, float y);
+// The board cell index (0..8) of a click coordinate in the board region: the distance from
+// the region's edge rounded half to even, divided by the cell pitch.
+int16_t CellIndexOf(float v);
 
 // Present what was drawn into the window image since the last refresh.
 void Refresh();

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "presentation/surface.h"
+#include "gfx/surface.h"
 
 namespace pelbo {
 

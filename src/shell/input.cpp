@@ -4,22 +4,25 @@
 
 #include "assets/home_page.h"
 #include "audio/music.h"
+#include "core/main_bas.h"
+#include "core/pacing.h"
+#include "play/placing.h"
+#include "play/set_aside.h"
+#include "play/stage_progress.h"
+#include "platform/keys.h"
 #include "platform/platform.h"
 #include "presentation/intro_screen.h"
-#include "rules/placing.h"
-#include "rules/set_aside.h"
-#include "rules/stage_progress.h"
+#include "presentation/screen.h"
 #include "shell/lifecycle.h"
-#include "shell/main_bas.h"
-#include "shell/pacing.h"
 
 namespace pelbo {
 
-bool InIntroLink(float x, float y) { return x > 232 && x < 373 && y > 52 && y < 62; }
-bool InMenuButton(float x, float y) { return x > 524 && x < 598 && y > 358 && y < 394; }
-bool InRestartButton(float x, float y) { return x > 398 && x < 496 && y > 358 && y < 394; }
-bool InCurrentPieceSlot(float x, float y) { return x > 457 && x < 505 && y > 121 && y < 169; }
-bool InBoard(float x, float y) { return x >= 3 && x <= 395 && y >= 3 && y <= 395; }
+namespace {
+
+// A handler's action is over, whether it ran to its end or gave way to a key that now acts.
+void Done(Waited /*how*/) {}
+
+}  // namespace
 
 void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
   switch (key_code) {
@@ -31,7 +34,7 @@ void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
       }
       break;
     case kKeySpace:
-      StartGame();
+      Done(StartGame());
       break;
     case kKeyM:
       ToggleMusic();
@@ -47,16 +50,16 @@ void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
 void Form_MouseDown(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
   if (MainBas.InputReady == 0) return;
   if (MainBas.InGame == 0) {
-    if (InIntroLink(x, y)) Os().OpenUrl(kHomePageUrl);
+    if (InIntroLink(x, y)) ThePlatform().OpenUrl(kHomePageUrl);
     return;
   }
   // The three tests run one after the other; the regions do not overlap.
   if (InMenuButton(x, y)) ReturnToTitle();
-  if (InRestartButton(x, y)) RestartStage();
+  if (InRestartButton(x, y)) Done(RestartStage());
   if (InCurrentPieceSlot(x, y)) {
-    SetPieceAside();
+    Done(SetPieceAside());
   } else if (InBoard(x, y)) {
-    PlacePiece(x, y);
+    Done(PlacePiece(x, y));
   }
 }
 
@@ -98,14 +101,6 @@ void Dispatch(const Event& event) {
   }
 }
 
-template <typename Handler>
-void GiveWayTo(Handler handler) {
-  try {
-    handler();
-  } catch (const ActionAbandoned&) {
-  }
-}
-
 bool AbandonsAction(const Event& event) {
   return event.kind == EventKind::KeyDown && (event.key == kKeyEscape || event.key == kKeySpace);
 }
@@ -113,16 +108,16 @@ bool AbandonsAction(const Event& event) {
 }  // namespace
 
 void DeliverTopLevelEvent(const Event& event) {
-  GiveWayTo([&event] { Dispatch(event); });
+  Dispatch(event);
   // A key that made an action give way acts now, with nothing half-done beneath it; then a
   // click kept during the action, as if it had just been made. Each may itself be
   // interrupted by a later key or keep a later click.
-  for (;;) {
+  while (!MainForm.Ended) {
     if (const int key = std::exchange(MainForm.PendingKey, 0)) {
-      GiveWayTo([key] { Form_KeyDown(static_cast<int16_t>(key), 0); });
+      Form_KeyDown(static_cast<int16_t>(key), 0);
     } else if (MainForm.Kept.held) {
       const KeptClick click = std::exchange(MainForm.Kept, {});
-      GiveWayTo([&click] { Form_MouseDown(click.button, 0, click.x, click.y); });
+      Form_MouseDown(click.button, 0, click.x, click.y);
     } else {
       break;
     }

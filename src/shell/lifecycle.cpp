@@ -3,22 +3,21 @@
 #include <cstdio>
 #include <string>
 
-#include "assets/picture_store.h"
 #include "assets/version.h"
 #include "audio/music.h"
+#include "core/main_bas.h"
+#include "core/pictures.h"
+#include "play/dealing.h"
+#include "play/stage_setup.h"
 #include "platform/platform.h"
 #include "presentation/intro_screen.h"
-#include "rules/dealing.h"
-#include "rules/stage_setup.h"
 #include "shell/input.h"
-#include "shell/main_bas.h"
-#include "shell/pacing.h"
 
 namespace pelbo {
 
 void Form_Load() {
-  MainBas.Random.Seed(Os().ClockSeed());
-  Os().SetCaption("Pelbo Colors v" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor));
+  MainBas.Random.Seed(ThePlatform().ClockSeed());
+  ThePlatform().SetCaption("Pelbo Colors v" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor));
   MainBas.SoundOn = kTrue;
   MainBas.MusicOn = kTrue;
   MainBas.InputReady = kTrue;
@@ -27,22 +26,22 @@ void Form_Load() {
   MainBas.LinkDirty = kFalse;
   // The folder as reported, joined without looking at how it ends. When the platform cannot
   // tell the folder, the music stays out rather than being looked for wherever we started.
-  const std::string folder = Os().ExecutableFolder();
+  const std::string folder = ThePlatform().ExecutableFolder();
   MainBas.MusicPath = folder.empty() ? std::string() : folder + "/PelboColors.snd";
   InitMusic();
   LoadBufferFrm();
-  Os().SetIcon(BufferFrm().icon);
+  ThePlatform().SetIcon(BufferFrm().icon);
   PlayMusic(kTrue);
   ShowTitle();
 }
 
-void StartGame() {
+Waited StartGame() {
   MainBas.LastStage = 9;
   MainBas.StageIndex = 0;
   MainBas.BackdropIndex = SingleDraw(MainBas.LastStage);
   MainBas.InGame = kTrue;
-  SetupStage();
-  DealPieces(kTrue);
+  if (GaveWay(SetupStage())) return Waited::GiveWay;
+  return DealPieces(kTrue);
 }
 
 void ReturnToTitle() {
@@ -52,21 +51,26 @@ void ReturnToTitle() {
 }
 
 void Form_Unload(int16_t /*cancel*/) {
+  if (MainForm.Ended) return;
   if (MainBas.ModuleHandle > 0) StopMusic(kTrue);
   ShutdownMusicLibrary();
-  throw ProgramEnded{};
+  MainForm.Ended = true;
+}
+
+void ResetProgram(Platform& platform) {
+  ResetProgramState(platform);
+  MainForm.DeliverNested = DeliverNestedEvent;
 }
 
 int RunProgram(Platform& platform) {
-  ResetProgramState(platform);
+  ResetProgram(platform);
   try {
     Form_Load();
     platform.ShowWindow();
-    for (;;) {
+    while (!MainForm.Ended) {
       Event event;
       if (platform.WaitEvent(platform.Milliseconds() + 1000, event)) DeliverTopLevelEvent(event);
     }
-  } catch (const ProgramEnded&) {
   } catch (const AssetError& error) {
     // A picture built into the program cannot be decoded: nothing sensible can be shown.
     std::fprintf(stderr, "Pelbo Colors: %s\n", error.what());

@@ -2,16 +2,21 @@
 // Start-up, the two modes and shutdown.
 #include <cstdint>
 
+#include "core/pacing.h"
+
 namespace pelbo {
 
 class Platform;
 
 void Form_Load();
-void StartGame();
+Waited StartGame();
 void ReturnToTitle();
-// Runs the shutdown and ends the program (throws ProgramEnded); closing is never refused.
-[[noreturn]] void Form_Unload(int16_t cancel);
+// Runs the shutdown; the program then ends: every running action gives way and the event
+// loop stops. Closing is never refused.
+void Form_Unload(int16_t cancel);
 
+// Fresh program state on a platform, with nested events going to the input handlers.
+void ResetProgram(Platform& platform);
 // The whole program on a platform: start-up, show the window, then events until the end.
 // Returns the exit status.
 int RunProgram(Platform& platform);

@@ -1,4 +1,4 @@
-#include "audio/mixer.h"
+#include "platform/sdl/mixer.h"
 
 #include <gtest/gtest.h>
 

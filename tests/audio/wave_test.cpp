@@ -1,4 +1,4 @@
-#include "audio/wave.h"
+#include "platform/sdl/wave.h"
 
 #include <gtest/gtest.h>
 

@@ -46,9 +46,9 @@ TEST(ImageFit, PointerComesBackInImagePixelsAndOffTheBars) {
 
 class ScaledCopy : public ::testing::Test {
  protected:
-  ScaledCopy() : image(kImageWidth, kImageHeight) {
-    for (int y = 0; y < kImageHeight; ++y)
-      for (int x = 0; x < kImageWidth; ++x) image.At(x, y) = static_cast<Pixel>(y * kImageWidth + x);
+  ScaledCopy() : image(kWindowWidth, kWindowHeight) {
+    for (int y = 0; y < kWindowHeight; ++y)
+      for (int x = 0; x < kWindowWidth; ++x) image.At(x, y) = static_cast<Pixel>(y * kWindowWidth + x);
   }
   Surface image;
 };
@@ -73,7 +73,7 @@ TEST_F(ScaledCopy, AWindowSmallerThanTheImageIsNeverWrittenPast) {
   // A window squeezed from outside: 300 x 200 with a pitch that leaves no slack.
   const int w = 300, h = 200;
   std::vector<Pixel> window(static_cast<size_t>(w) * h + 16, 0x123456);
-  CopyScaled(image, {0, 0, kImageWidth, kImageHeight}, FitImage(w, h), window.data(), w * 4, w, h);
+  CopyScaled(image, {0, 0, kWindowWidth, kWindowHeight}, FitImage(w, h), window.data(), w * 4, w, h);
   for (int k = 0; k < 16; ++k) EXPECT_EQ(window[static_cast<size_t>(w) * h + k], 0x123456u);
   EXPECT_EQ(window[static_cast<size_t>(h - 1) * w + (w - 1)], image.At(w - 1, h - 1));
   EXPECT_EQ(ScaledRect({500, 300, 100, 100}, FitImage(w, h), w, h), Rect{}) << "wholly outside";

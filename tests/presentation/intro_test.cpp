@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "assets/picture_store.h"
+#include "core/pictures.h"
 #include "game_fixture.h"
 #include "presentation/intro_screen.h"
 #include "shell/input.h"
@@ -57,9 +57,7 @@ TEST_F(IntroTest, EachTickMovesTwoPixelsAndEverySeventhAdvancesACharacter) {
 }
 
 TEST_F(IntroTest, StripWrapsToTheStartAfterTheLastCharacter) {
-  int16_t pos = 281;
-  BuildScrollStrip(pos);
-  EXPECT_EQ(pos, 281);
+  BuildScrollStrip(281);
   // The strip starts with the final full stop: its glyph cell, not blank.
   const Surface& strip = BufferFrm().picScrollBuffer;
   const Surface& font = BufferFrm().picFonte;
@@ -67,7 +65,7 @@ TEST_F(IntroTest, StripWrapsToTheStartAfterTheLastCharacter) {
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 14; ++x) ASSERT_EQ(strip.At(x, y), font.At(stop + x, y));
   MainBas.TickerPos = 282;
-  BuildScrollStrip(MainBas.TickerPos);
+  BuildScrollStrip(282);
   EXPECT_EQ(MainBas.TickerPos, 0);
 }
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "presentation/surface.h"
+#include "gfx/surface.h"
 
 namespace pelbo {
 namespace {

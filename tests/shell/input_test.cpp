@@ -2,6 +2,7 @@
 
 #include "assets/home_page.h"
 #include "game_fixture.h"
+#include "presentation/screen.h"
 #include "shell/input.h"
 
 namespace pelbo {

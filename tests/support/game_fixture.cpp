@@ -1,35 +1,29 @@
 #include "game_fixture.h"
 
 #include "assets/wave_resources.h"
+#include "platform/keys.h"
 #include "shell/input.h"
 #include "shell/lifecycle.h"
-#include "shell/pacing.h"
 
 namespace pelbo::test {
 
-void GameTest::SetUp() { ResetProgramState(os); }
+void GameTest::SetUp() { ResetProgram(os); }
 
-void GameTest::TearDown() { ResetProgramState(os); }
+void GameTest::TearDown() { ResetProgram(os); }
 
 void GameTest::StartProgram() {
-  try {
-    Form_Load();
-    os.ShowWindow();
-  } catch (const ProgramEnded&) {
-    ended = true;
-  }
+  Form_Load();
+  os.ShowWindow();
+  ended = MainForm.Ended;
 }
 
 void GameTest::RunUntil(uint32_t time) {
-  while (!ended && static_cast<int32_t>(time - os.Milliseconds()) > 0) {
+  while (!MainForm.Ended && static_cast<int32_t>(time - os.Milliseconds()) > 0) {
     Event event;
     if (!os.WaitEvent(time, event)) break;
-    try {
-      DeliverTopLevelEvent(event);
-    } catch (const ProgramEnded&) {
-      ended = true;
-    }
+    DeliverTopLevelEvent(event);
   }
+  ended = MainForm.Ended;
 }
 
 void GameTest::StartGameNow() {

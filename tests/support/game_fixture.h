@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/main_bas.h"
+#include "platform/keys.h"
 #include "platform/scripted/scripted_platform.h"
-#include "shell/main_bas.h"
 
 namespace pelbo::test {
 

@@ -4,12 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
-namespace pelbo {
+#include "platform/clock.h"
 
-namespace {
-// Signed distance on the wrapping clock: positive when b lies after a.
-int32_t Ahead(uint32_t a, uint32_t b) { return static_cast<int32_t>(b - a); }
-}  // namespace
+namespace pelbo {
 
 int32_t ScriptedMusic::LoadModule(const std::string& path) {
   Log("LoadModule " + path);
@@ -27,37 +24,37 @@ int32_t ScriptedMusic::PlayModule(int32_t module, bool loop) {
 
 void ScriptedPlatform::At(uint32_t time, const Event& event) {
   auto later = std::upper_bound(script_.begin(), script_.end(), time,
-                                [this](uint32_t t, const Scripted& s) { return Ahead(now_, t) < Ahead(now_, s.time); });
+                                [this](uint32_t t, const Scripted& s) { return MsUntil(now_, t) < MsUntil(now_, s.time); });
   script_.insert(later, {time, event});
 }
 
 void ScriptedPlatform::SetScrollTimer(bool on) {
-  if (on && !timer_on) next_tick_ = now_ + 20;
+  if (on && !timer_on) next_tick_ = now_ + kScrollTickMs;
   timer_on = on;
 }
 
 // Takes the earliest scripted event or timer tick due no later than limit, moving the clock
 // to it; false if none is due by then.
 bool ScriptedPlatform::TakeDue(uint32_t limit, Event& event) {
-  const bool have_script = !script_.empty() && Ahead(script_.front().time, limit) >= 0;
-  const bool have_tick = timer_on && Ahead(next_tick_, limit) >= 0;
+  const bool have_script = !script_.empty() && MsUntil(script_.front().time, limit) >= 0;
+  const bool have_tick = timer_on && MsUntil(next_tick_, limit) >= 0;
   if (!have_script && !have_tick) return false;
-  if (have_script && (!have_tick || Ahead(script_.front().time, next_tick_) >= 0)) {
-    if (Ahead(now_, script_.front().time) > 0) now_ = script_.front().time;
+  if (have_script && (!have_tick || MsUntil(script_.front().time, next_tick_) >= 0)) {
+    if (MsUntil(now_, script_.front().time) > 0) now_ = script_.front().time;
     event = script_.front().event;
     script_.erase(script_.begin());
     return true;
   }
-  if (Ahead(now_, next_tick_) > 0) now_ = next_tick_;
-  next_tick_ += 20;
-  if (Ahead(now_, next_tick_) <= 0) next_tick_ = now_ + 20;  // a late tick does not pile up
+  if (MsUntil(now_, next_tick_) > 0) now_ = next_tick_;
+  next_tick_ += kScrollTickMs;
+  if (MsUntil(now_, next_tick_) <= 0) next_tick_ = now_ + kScrollTickMs;  // a late tick does not pile up
   event = {EventKind::Tick, 0, 0, 0, 0};
   return true;
 }
 
 bool ScriptedPlatform::WaitEvent(uint32_t deadline, Event& event) {
   if (TakeDue(deadline, event)) return true;
-  if (Ahead(now_, deadline) > 0) now_ = deadline;
+  if (MsUntil(now_, deadline) > 0) now_ = deadline;
   return false;
 }
 

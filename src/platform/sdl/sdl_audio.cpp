@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "audio/wave.h"
+#include "platform/sdl/wave.h"
 
 namespace pelbo {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "audio/mixer.h"
+#include "platform/sdl/mixer.h"
 #include "platform/music_library.h"
 #include "platform/sdl/openmpt_music.h"
 

@@ -5,25 +5,23 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/clock.h"
+#include "platform/keys.h"
 #include "platform/sdl/sdl_audio.h"
 
 namespace pelbo {
 
 namespace {
 
-constexpr uint32_t kTickMs = 20;
-
-int32_t Ahead(uint32_t a, uint32_t b) { return static_cast<int32_t>(b - a); }
-
 // Key codes as the game knows them: letters by their upper-case code, whatever Shift,
-// Caps Lock or Ctrl say; Escape 27, space 32.
+// Caps Lock or Ctrl say.
 int KeyCodeOf(const SDL_Keysym& key) {
   const SDL_Keycode sym = key.sym;
-  if (sym >= SDLK_a && sym <= SDLK_z) return 'A' + (sym - SDLK_a);
-  if (sym == SDLK_ESCAPE) return 27;
-  if (sym == SDLK_SPACE) return 32;
-  if (sym >= SDLK_0 && sym <= SDLK_9) return '0' + (sym - SDLK_0);
-  if (sym == SDLK_RETURN) return 13;
+  if (sym >= SDLK_a && sym <= SDLK_z) return KeyOfLetter(static_cast<char>('A' + (sym - SDLK_a)));
+  if (sym >= SDLK_0 && sym <= SDLK_9) return KeyOfDigit(sym - SDLK_0);
+  if (sym == SDLK_ESCAPE) return kKeyEscape;
+  if (sym == SDLK_SPACE) return kKeySpace;
+  if (sym == SDLK_RETURN) return kKeyReturn;
   return 0;
 }
 
@@ -57,7 +55,7 @@ bool SdlPlatform::Open(int scale, bool fullscreen) {
     error_ = "no display is available (is DISPLAY or WAYLAND_DISPLAY set?)";
     return false;
   }
-  window_ = SDL_CreateWindow("Pelbo Colors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kImageWidth, kImageHeight,
+  window_ = SDL_CreateWindow("Pelbo Colors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     error_ = SDL_GetError();
@@ -80,14 +78,14 @@ void SdlPlatform::SizeWindow(int scale) {
   SDL_GetWindowSizeInPixels(window_, &pixels_w, &pixels_h);
   const double density = points_w > 0 && pixels_w > 0 ? static_cast<double>(pixels_w) / points_w : 1.0;
   if (scale <= 0) {
-    SDL_Rect usable{0, 0, kImageWidth, kImageHeight};
+    SDL_Rect usable{0, 0, kWindowWidth, kWindowHeight};
     const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) SDL_GetDisplayBounds(display, &usable);
     scale = ComfortableScale(static_cast<int>(usable.w * density), static_cast<int>(usable.h * density));
   }
   const auto points = [density](int pixels) { return static_cast<int>(pixels / density + 0.5); };
-  SDL_SetWindowMinimumSize(window_, points(kImageWidth), points(kImageHeight));
-  SDL_SetWindowSize(window_, points(kImageWidth * scale), points(kImageHeight * scale));
+  SDL_SetWindowMinimumSize(window_, points(kWindowWidth), points(kWindowHeight));
+  SDL_SetWindowSize(window_, points(kWindowWidth * scale), points(kWindowHeight * scale));
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
@@ -105,7 +103,7 @@ uint32_t SdlPlatform::ClockSeed() {
   return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^ SDL_GetTicks();
 }
 
-bool SdlPlatform::TickDue(uint32_t now) const { return timer_on_ && Ahead(next_tick_, now) >= 0; }
+bool SdlPlatform::TickDue(uint32_t now) const { return timer_on_ && MsUntil(next_tick_, now) >= 0; }
 
 bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
   switch (in.type) {
@@ -156,14 +154,14 @@ bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
   for (;;) {
     const uint32_t now = SDL_GetTicks();
     if (TickDue(now)) {
-      next_tick_ += kTickMs;
-      if (Ahead(now, next_tick_) <= 0) next_tick_ = now + kTickMs;  // late ticks do not pile up
+      next_tick_ += kScrollTickMs;
+      if (MsUntil(now, next_tick_) <= 0) next_tick_ = now + kScrollTickMs;  // late ticks do not pile up
       event = {EventKind::Tick, 0, 0, 0, 0};
       return true;
     }
-    int32_t wait = Ahead(now, deadline);
+    int32_t wait = MsUntil(now, deadline);
     if (wait <= 0) return false;
-    if (timer_on_) wait = std::min(wait, Ahead(now, next_tick_));
+    if (timer_on_) wait = std::min(wait, MsUntil(now, next_tick_));
     SDL_Event in;
     if (SDL_WaitEventTimeout(&in, std::max(wait, 1)) != 0) {
       if (Translate(in, event)) return true;
@@ -181,7 +179,7 @@ bool SdlPlatform::PollEvent(Event& event) {
 }
 
 void SdlPlatform::SetScrollTimer(bool on) {
-  if (on && !timer_on_) next_tick_ = SDL_GetTicks() + kTickMs;
+  if (on && !timer_on_) next_tick_ = SDL_GetTicks() + kScrollTickMs;
   timer_on_ = on;
 }
 

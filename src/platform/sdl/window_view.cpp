@@ -22,8 +22,8 @@ bool WindowView::Open(SDL_Window* window, std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ != nullptr) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kImageWidth,
-                                 kImageHeight);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWindowWidth,
+                                 kWindowHeight);
   }
   if (texture_ == nullptr) {
     error = "this display cannot show the game (" + surface_error + "; " + SDL_GetError() +
@@ -54,7 +54,7 @@ void WindowView::Present(const Surface& image, const Rect& dirty) {
 
 void WindowView::Redraw() {
   if (image_ == nullptr) return;
-  const Rect whole{0, 0, kImageWidth, kImageHeight};
+  const Rect whole{0, 0, kWindowWidth, kWindowHeight};
   if (renderer_ != nullptr) {
     DrawToRenderer(whole);
   } else {
@@ -71,7 +71,7 @@ void WindowView::DrawToSurface(const Rect& dirty, bool whole) {
   fit_ = fit;
   width_ = target->w;
   height_ = target->h;
-  const Rect r = whole ? Rect{0, 0, kImageWidth, kImageHeight} : dirty;
+  const Rect r = whole ? Rect{0, 0, kWindowWidth, kWindowHeight} : dirty;
   if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
 
   const Rect out = ScaledRect(r, fit_, width_, height_);
@@ -104,7 +104,7 @@ void WindowView::DrawToRenderer(const Rect& dirty) {
   // A renderer shows whole frames: bars and image are drawn every time.
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect dst{fit_.x, fit_.y, kImageWidth * fit_.scale, kImageHeight * fit_.scale};
+  const SDL_Rect dst{fit_.x, fit_.y, kWindowWidth * fit_.scale, kWindowHeight * fit_.scale};
   SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
 }

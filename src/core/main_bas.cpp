@@ -1,0 +1,21 @@
+#include "core/main_bas.h"
+
+#include "platform/platform.h"
+
+namespace pelbo {
+
+MainBasState MainBas;
+MainFormState MainForm;
+
+void ResetProgramState(Platform& platform) {
+  MainBas = MainBasState{};
+  MainForm = MainFormState{};
+  MainForm.platform = &platform;
+}
+
+void SetScrollTimer(bool on) {
+  MainForm.ScrollTimerOn = on;
+  ThePlatform().SetScrollTimer(on);
+}
+
+}  // namespace pelbo

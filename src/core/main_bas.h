@@ -1,0 +1,128 @@
+#pragma once
+// The program-wide state: MainBas holds the game's variables, MainForm those of the main
+// window, with the two picture holders. Tests reset everything by assigning fresh instances
+// (see ResetProgramState).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/picture_store.h"
+#include "core/board.h"
+#include "core/random.h"
+#include "gfx/surface.h"
+#include "platform/window_size.h"
+
+namespace pelbo {
+
+class Platform;
+struct Event;
+
+// Flags hold -1 for true and 0 for false; any non-zero value tests true.
+using Flag = int16_t;
+inline constexpr Flag kTrue = -1;
+inline constexpr Flag kFalse = 0;
+
+struct MainBasState {
+  // Modes and settings.
+  Flag InGame = kFalse;
+  Flag SoundOn = kFalse;
+  Flag MusicOn = kFalse;
+  Flag InputReady = kFalse;
+  Flag LinkHot = kFalse;
+  Flag LinkDirty = kFalse;
+  int16_t LastStage = 0;
+  int16_t StageIndex = 0;
+  int16_t BackdropIndex = 0;
+  std::string MusicPath;
+
+  // Board, pieces in hand and tray.
+  Grid BoardShape;
+  Grid BoardHue;
+  Grid BoardCovered;
+  int16_t CurShape = 0, CurHue = 0;
+  int16_t NextShape = 0, NextHue = 0;
+  int16_t TrayShape[kTraySlots] = {};
+  int16_t TrayHue[kTraySlots] = {};
+
+  // Intro scroll text.
+  int16_t TickerPos = 0;
+  int16_t TickerShift = 0;
+
+  // Music library handles: greater than 0 when valid.
+  int32_t ModuleHandle = 0;
+  int32_t PlayHandle = 0;
+
+  // The bytes of the sound effect last started; the player reads them while it plays.
+  std::vector<uint8_t> EffectData;
+
+  RandomSource Random;
+};
+
+struct ProbeRecord {
+  int16_t Col = 0;
+  int16_t Row = 0;
+  Flag LeftOk = kFalse;
+  Flag RightOk = kFalse;
+  Flag UpOk = kFalse;
+  Flag DownOk = kFalse;
+  Flag Touching = kFalse;
+};
+
+struct KeptClick {
+  bool held = false;
+  int16_t button = 0;
+  float x = 0, y = 0;
+};
+
+struct MainFormState {
+  Platform* platform = nullptr;                        // where the main window lives
+  Surface Image{kWindowWidth, kWindowHeight, kBlack};  // the persistent window image
+  bool ScrollTimerOn = false;                          // tmrScrollText
+
+  // Dealing.
+  int16_t ShapeRange = 0;
+  int16_t HueRange = 0;
+  int16_t WildRoll = 0;
+
+  ProbeRecord Probe;
+
+  // Nested input: events that arrive while an action waits go to this handler, which the
+  // shell installs at start-up.
+  void (*DeliverNested)(const Event&) = nullptr;
+  // Escape or space pressed while an action waits; the action gives way at that wait and the
+  // key acts afterwards, at the top of the event loop.
+  int PendingKey = 0;
+  // The last click made while a short action ran (a slide, a burst, a deal); it acts once
+  // the action has ended, on the board as it then stands.
+  KeptClick Kept;
+  // The shutdown has run: every action gives way and the event loop ends.
+  bool Ended = false;
+
+  // The picture holders.
+  PictureHolderFrm Frm;
+  std::optional<PictureHolderImg> Img;
+};
+
+extern MainBasState MainBas;
+extern MainFormState MainForm;
+
+// Fresh state bound to a platform, as when the program starts.
+void ResetProgramState(Platform& platform);
+
+inline Platform& ThePlatform() { return *MainForm.platform; }
+
+// The board arrays as the rules read them.
+inline Board TheBoard() { return {MainBas.BoardShape, MainBas.BoardHue, MainBas.BoardCovered}; }
+
+// Clicks are shut out while a stage is set up, the board is wiped or the intro is drawn; a
+// click kept from before was aimed at a picture that is going away, so it goes too.
+inline void ShutOutClicks() {
+  MainBas.InputReady = kFalse;
+  MainForm.Kept = {};
+}
+
+// Switches tmrScrollText, the 20 ms tick of the scroll text.
+void SetScrollTimer(bool on);
+
+}  // namespace pelbo

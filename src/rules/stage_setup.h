@@ -1,9 +1,0 @@
-#pragma once
-
-namespace pelbo {
-
-// Empties the board and the tray, lays the start stone, shows the game screen with the stage
-// label and reveals the board cell by cell.
-void SetupStage();
-
-}  // namespace pelbo
