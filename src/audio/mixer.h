@@ -18,6 +18,10 @@ using MusicSource = std::function<size_t(float* stereo, size_t frames)>;
 inline constexpr float kDefaultMusicGain = 0.5f;
 inline constexpr float kDefaultEffectGain = 0.5f;
 
+// An effect cut off by the next one fades out over this long instead of stopping dead,
+// which would click.
+inline constexpr int kCutFadeMilliseconds = 4;
+
 class Mixer {
  public:
   explicit Mixer(int device_rate);
@@ -33,28 +37,45 @@ class Mixer {
   float MusicGain() const { return music_gain_; }
   float EffectGain() const { return effect_gain_; }
 
-  // Starts `wave` from its beginning in place of the voice playing now, which stops at
-  // once. Returns the previous voice's samples so that the caller frees them outside
-  // the device lock. A wave without frames, or without a usable rate, silences the voice.
+  // Starts `wave` from its beginning in place of the voice playing now. A voice still
+  // sounding fades out over CutFadeFrames() under the new one; a voice that had ended is
+  // dropped. Returns samples no longer needed (the ended voice, or the one whose fade the
+  // new cut replaces) so that the caller frees them outside the device lock: nothing here
+  // allocates or frees. A wave without frames, or without a usable rate, silences the
+  // voice (with the same fade).
   Wave StartVoice(Wave wave);
+  // True while the current voice plays (its fade-out after a cut does not count).
   bool VoiceActive() const;
+  size_t CutFadeFrames() const { return fade_frames_; }
 
   // Renders `frames` interleaved stereo frames, each sample clamped to [-1, 1].
   void Render(float* out, size_t frames);
 
  private:
-  void AddVoice(float* out, size_t frames);
+  // One effect being played: its samples and its source position as a whole frame plus
+  // remainder / device rate, stepped exactly (no floating drift): output frame k reads
+  // source position k * rate / device rate.
+  struct Voice {
+    Wave wave;
+    size_t index = 0;
+    uint64_t remainder = 0;
+    bool Active() const { return index < wave.Frames(); }
+  };
+
+  // Adds `voice` to `out` for up to `frames` frames; with `fade_left` set, the voice is
+  // scaled down along the cut fade and stops when the fade ends.
+  void AddVoice(Voice& voice, float* out, size_t frames, size_t* fade_left);
+  float FadeGain(size_t fade_left) const;
 
   int device_rate_;
   MusicSource music_;
   float music_gain_ = kDefaultMusicGain;
   float effect_gain_ = kDefaultEffectGain;
+  size_t fade_frames_;
 
-  Wave voice_;
-  // The voice's source position as a whole frame plus remainder / device rate, stepped
-  // exactly (no floating drift): output frame k reads source position k * rate / device rate.
-  size_t voice_index_ = 0;
-  uint64_t voice_remainder_ = 0;
+  Voice voice_;
+  Voice fading_;
+  size_t fade_left_ = 0;  // frames of fade still to play for `fading_`
 };
 
 }  // namespace pelbo
