@@ -14,6 +14,14 @@ size_t FadeFramesAt(int device_rate) {
 
 }  // namespace
 
+float SoftLimit(float x) {
+  const float size = std::fabs(x);
+  if (size <= kSoftKnee) return x;
+  const float room = 1.0f - kSoftKnee;
+  const float bent = kSoftKnee + room * std::tanh((size - kSoftKnee) / room);
+  return std::copysign(std::min(bent, 1.0f), x);
+}
+
 Mixer::Mixer(int device_rate)
     : device_rate_(device_rate > 0 ? device_rate : 48000), fade_frames_(FadeFramesAt(device_rate_)) {}
 
@@ -103,7 +111,7 @@ void Mixer::Render(float* out, size_t frames) {
   std::fill(out + 2 * music, out + samples, 0.0f);
   if (fading_.Active()) AddVoice(fading_, out, frames, &fade_left_);
   AddVoice(voice_, out, frames, nullptr);
-  for (size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  for (size_t i = 0; i < samples; ++i) out[i] = SoftLimit(out[i]);
 }
 
 }  // namespace pelbo

@@ -14,9 +14,18 @@ namespace pelbo {
 // the rest of the block is silence.
 using MusicSource = std::function<size_t(float* stereo, size_t frames)>;
 
-// Headroom: a full-scale effect over loud music peaks near 1 instead of clipping hard.
-inline constexpr float kDefaultMusicGain = 0.5f;
-inline constexpr float kDefaultEffectGain = 0.5f;
+// Unity for both: the module and the effects are made with their own headroom (peaks near
+// -3 dBFS) and balanced against each other where they are made; the game's amplification
+// of 90% brings the music to about -17 LUFS.
+inline constexpr float kDefaultMusicGain = 1.0f;
+inline constexpr float kDefaultEffectGain = 1.0f;
+
+// Above this level the output bends smoothly towards full scale instead of clipping, for
+// the rare moment when an effect's peak meets the music's.
+inline constexpr float kSoftKnee = 0.89f;  // -1 dBFS
+
+// The output curve: straight up to the knee, then a tanh shoulder that approaches 1.
+float SoftLimit(float x);
 
 // An effect cut off by the next one fades out over this long instead of stopping dead,
 // which would click.
@@ -48,7 +57,7 @@ class Mixer {
   bool VoiceActive() const;
   size_t CutFadeFrames() const { return fade_frames_; }
 
-  // Renders `frames` interleaved stereo frames, each sample clamped to [-1, 1].
+  // Renders `frames` interleaved stereo frames, each sample passed through SoftLimit.
   void Render(float* out, size_t frames);
 
  private:

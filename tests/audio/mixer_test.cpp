@@ -231,7 +231,7 @@ TEST(Mixer, EmptyOrUnusableVoiceSilencesTheOldOneWithoutAClick) {
   }
 }
 
-TEST(Mixer, AppliesGainsAndClamps) {
+TEST(Mixer, AppliesGainsAndBendsPeaksBelowFullScale) {
   struct Case {
     float music, music_gain, effect, effect_gain, expected;
   };
@@ -239,9 +239,8 @@ TEST(Mixer, AppliesGainsAndClamps) {
       {0.5f, 0.5f, 0.0f, 0.5f, 0.25f},     // music alone, scaled
       {0.0f, 0.5f, 0.5f, 0.8f, 0.4f},      // effect alone, scaled
       {0.5f, 0.5f, 0.5f, 0.5f, 0.5f},      // both add
-      {1.0f, 1.0f, 0.9f, 1.0f, 1.0f},      // clamped above
-      {-1.0f, 1.0f, -0.9f, 1.0f, -1.0f},   // clamped below
-      {1.0f, kDefaultMusicGain, 1.0f, kDefaultEffectGain, kDefaultMusicGain + kDefaultEffectGain},
+      {0.45f, 1.0f, 0.44f, 1.0f, 0.89f},   // up to the knee, untouched
+      {-0.6f, 1.0f, -0.29f, 1.0f, -0.89f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.music << "*" << c.music_gain << " + " << c.effect << "*" << c.effect_gain);
@@ -257,8 +256,19 @@ TEST(Mixer, AppliesGainsAndClamps) {
     mixer.Render(out.data(), 8);
     for (float s : out) ASSERT_FLOAT_EQ(s, c.expected);
   }
-  // Headroom: full-scale music and a full-scale effect together stay out of the clamp.
-  EXPECT_LE(kDefaultMusicGain + kDefaultEffectGain, 1.0f);
+  // Above the knee the curve keeps rising but never reaches full scale within any sum the
+  // game's sounds can make (each peaks near -3 dBFS), and never jumps.
+  float last = SoftLimit(kSoftKnee);
+  for (float x = kSoftKnee; x <= 1.5f; x += 0.001f) {
+    const float y = SoftLimit(x);
+    ASSERT_GE(y, last) << x;
+    ASSERT_LT(y, 1.0f) << x;
+    ASSERT_LE(y - last, 0.0011f) << x;
+    ASSERT_FLOAT_EQ(SoftLimit(-x), -y);
+    last = y;
+  }
+  EXPECT_GT(SoftLimit(1.0f), 0.95f) << "a full-scale sum stays loud";
+  EXPECT_LE(SoftLimit(5.0f), 1.0f);
 }
 
 // A source that runs dry part-way (a module played without loop reaching its end)
