@@ -128,14 +128,49 @@ Level Render(openmpt_module* mod, double seconds) {
   return {peak, frames ? std::sqrt(energy / (2.0 * frames)) : 0.0};
 }
 
+// Heard for an hour: at least three minutes before it repeats, after an intro of a few
+// seconds that the repeats skip.
 TEST(MusicModule, LoadsInLibopenmptAsALongFourChannelTune) {
   const std::vector<uint8_t> bytes = ReadBytes(kModulePath);
   ASSERT_FALSE(bytes.empty()) << kModulePath << " is missing";
   OpenmptModule m(bytes);
   ASSERT_NE(m.mod, nullptr);
   EXPECT_EQ(openmpt_module_get_num_channels(m.mod), 4);
-  EXPECT_GE(openmpt_module_get_duration_seconds(m.mod), 60.0);
-  EXPECT_LE(openmpt_module_get_duration_seconds(m.mod), 180.0);
+  EXPECT_GE(openmpt_module_get_duration_seconds(m.mod), 180.0);
+  EXPECT_LE(openmpt_module_get_duration_seconds(m.mod), 300.0);
+  const double intro = openmpt_module_set_position_order_row(m.mod, 1, 0);
+  EXPECT_GT(intro, 2.0);
+  EXPECT_LT(intro, 6.0) << "a long intro wears on every start";
+}
+
+// Dynamics: some sections rise clearly above others and fall back (RMS per order position
+// over the whole tune).
+TEST(MusicModule, SectionsRiseAndFall) {
+  OpenmptModule m(ReadBytes(kModulePath));
+  ASSERT_NE(m.mod, nullptr);
+  const int orders = openmpt_module_get_num_orders(m.mod);
+  std::vector<double> energy(orders, 0.0);
+  std::vector<size_t> frames(orders, 0);
+  std::vector<float> buf(2 * 480);
+  for (;;) {
+    const int order = openmpt_module_get_current_order(m.mod);
+    const size_t got = openmpt_module_read_interleaved_float_stereo(m.mod, 48000, buf.size() / 2, buf.data());
+    if (got == 0) break;
+    ASSERT_GE(order, 0);
+    ASSERT_LT(order, orders);
+    for (size_t i = 0; i < 2 * got; ++i) energy[order] += double{buf[i]} * buf[i];
+    frames[order] += got;
+  }
+  std::vector<double> db;
+  for (int o = 1; o < orders; ++o) {
+    ASSERT_GT(frames[o], 0u) << "order " << o << " never played";
+    db.push_back(10 * std::log10(energy[o] / (2.0 * frames[o])));
+  }
+  const auto [quietest, loudest] = std::minmax_element(db.begin(), db.end());
+  EXPECT_GT(*loudest - *quietest, 3.0) << "flat from section to section";
+  // The loudest section is neither the first nor the last: the tune builds and settles.
+  EXPECT_NE(loudest, db.begin());
+  EXPECT_NE(loudest, db.end() - 1);
 }
 
 TEST(MusicModule, LibxmpReadsTheSameLength) {
@@ -169,20 +204,24 @@ TEST(MusicModule, FirstTwentySecondsAreAudibleWithHeadroom) {
   EXPECT_GT(level.rms, 0.05) << "near silence";
 }
 
-// Played on without end, the tune runs across its end back into its start without a gap.
+// Played on without end, the tune runs across its end back to the theme after the intro
+// without a gap or a jump in level.
 TEST(MusicModule, LoopsWithoutAGap) {
   OpenmptModule m(ReadBytes(kModulePath));
   ASSERT_NE(m.mod, nullptr);
   openmpt_module_set_repeat_count(m.mod, -1);
   const double duration = openmpt_module_get_duration_seconds(m.mod);
   openmpt_module_set_position_seconds(m.mod, duration - 3.0);
+  std::vector<Level> seconds;
   for (int window = 0; window < 6; ++window) {
-    const Level level = Render(m.mod, 1.0);
-    EXPECT_GT(level.rms, 0.03) << "quiet second " << window << " around the loop point";
-    EXPECT_LT(level.peak, 1.0);
+    seconds.push_back(Render(m.mod, 1.0));
+    EXPECT_GT(seconds.back().rms, 0.03) << "quiet second " << window << " around the loop point";
+    EXPECT_LT(seconds.back().peak, 1.0);
   }
-  // Three seconds past the end is still inside the first pattern played.
-  EXPECT_EQ(openmpt_module_get_current_order(m.mod), 0) << "did not restart at the top";
+  const double before = seconds[2].rms, after = seconds[3].rms;
+  EXPECT_LT(std::fabs(20 * std::log10(after / before)), 3.0) << "the level jumps at the loop";
+  // Three seconds past the end: back in the theme that follows the intro, not the intro.
+  EXPECT_EQ(openmpt_module_get_current_order(m.mod), 1) << "did not loop back to the theme";
 }
 
 }  // namespace

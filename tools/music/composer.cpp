@@ -280,8 +280,23 @@ struct Song {
   std::vector<int> pan;  // 8xx per channel; empty = the player's default
   std::vector<std::string> pattern_names;
   std::vector<Pattern> patterns;
+  std::vector<int> pattern_rows;  // rows each pattern plays
   std::vector<int> order;
+  int loop = -1;  // order position the song jumps back to at its end; -1 = the player's default
+  // Settings of the pattern being read; each pattern starts from the defaults.
+  int rows = kRowsPerPattern;                // rows played before a pattern break
+  int transpose = 0;                         // semitones added to the lines that follow
+  std::array<int, kChannels> level{100, 100, 100, 100};  // percent of each note's volume
 };
+
+// A note's volume after the pattern's level: `written` (-1 = the sample's own) scaled by
+// `percent`; -1 when the sample's own volume stands.
+int ScaledVolume(int written, int sample, int percent) {
+  const int own = kSampleVolumes[sample - 1];
+  const int base = written >= 0 ? written : own;
+  const int scaled = std::min(64, (base * percent + 50) / 100);
+  return written < 0 && scaled == own ? -1 : scaled;
+}
 
 // "C4", "F#3", "Bb4" -> semitones from C0.
 int ParsePitch(const std::string& s, const std::string& where) {
@@ -335,7 +350,7 @@ void ParseLine(const Song& song, Pattern& pat, int ch, const Instrument& ins,
       if (volume < 0 || volume > 64) Fail(where + ": volume out of range");
     }
     const int len = std::stoi(tail);
-    if (len <= 0 || row + len > kRowsPerPattern) Fail(where + ": line runs past the pattern");
+    if (len <= 0 || row + len > song.rows) Fail(where + ": line runs past the pattern");
     if (head == "-") {  // hold: the note goes on
     } else if (head == "r") {  // rest: a short fade, then silence
       vibrato_until(row);
@@ -348,10 +363,11 @@ void ParseLine(const Song& song, Pattern& pat, int ch, const Instrument& ins,
       if (head.front() == '[') {
         if (head.back() != ']') Fail(where + ": bad chord '" + head + "'");
         std::istringstream ci(head.substr(1, head.size() - 2));
-        for (std::string p; std::getline(ci, p, ',');) notes.push_back(ParsePitch(p, where));
+        for (std::string p; std::getline(ci, p, ',');) notes.push_back(ParsePitch(p, where) + song.transpose);
       } else {
-        notes.push_back(ParsePitch(head, where));
+        notes.push_back(ParsePitch(head, where) + song.transpose);
       }
+      const int scaled = ScaledVolume(volume, ins.sample, song.level[ch]);
       int k = 0;
       // A chord is broken into notes every arp_step rows in the song's arp order.
       const int step = notes.size() > 1 ? song.arp_step : len;
@@ -361,33 +377,34 @@ void ParseLine(const Song& song, Pattern& pat, int ch, const Instrument& ins,
         Cell& c = pat[r][ch];
         c.sample = ins.sample;
         c.note = ModuleNote(ins, notes[idx], where);
-        if (volume >= 0) SetEffect(c, 0xC, volume, where);
+        if (scaled >= 0) SetEffect(c, 0xC, scaled, where);
       }
       held_from = notes.size() > 1 ? -1 : row;
     }
     row += len;
   }
   vibrato_until(row);
-  if (row != kRowsPerPattern) Fail(where + ": line has " + std::to_string(row) + " rows, not 64");
+  if (row != song.rows) Fail(where + ": line has " + std::to_string(row) + " rows, not " + std::to_string(song.rows));
 }
 
-void ParseDrums(Pattern& pat, int ch, const std::string& text, const std::string& where) {
+void ParseDrums(const Song& song, Pattern& pat, int ch, const std::string& text, const std::string& where) {
   int row = 0;
   for (char c : text) {
     if (c == ' ' || c == '|') continue;
-    if (row >= kRowsPerPattern) Fail(where + ": drum line longer than 64 rows");
+    if (row >= song.rows) Fail(where + ": drum line longer than the pattern");
     if (c != '.') {
       const auto it = kDrums.find(c);
       if (it == kDrums.end()) Fail(where + ": unknown drum '" + std::string(1, c) + "'");
       Cell& cell = pat[row][ch];
       cell.sample = it->second.sample;
       cell.note = it->second.note;
-      if (it->second.volume != kSampleVolumes[cell.sample - 1])
-        SetEffect(cell, 0xC, it->second.volume, where);
+      const int written = it->second.volume != kSampleVolumes[cell.sample - 1] ? it->second.volume : -1;
+      const int scaled = ScaledVolume(written, cell.sample, song.level[ch]);
+      if (scaled >= 0) SetEffect(cell, 0xC, scaled, where);
     }
     ++row;
   }
-  if (row != kRowsPerPattern) Fail(where + ": drum line has " + std::to_string(row) + " rows");
+  if (row != song.rows) Fail(where + ": drum line has " + std::to_string(row) + " rows");
 }
 
 Song ParseSong(const std::string& path) {
@@ -429,8 +446,32 @@ Song ParseSong(const std::string& path) {
       song.pattern_names.push_back(pat_name);
       song.patterns.emplace_back();
       pat = &song.patterns.back();
+      song.rows = kRowsPerPattern;
+      song.transpose = 0;
+      song.level = {100, 100, 100, 100};
     } else if (word == "end") {
+      if (pat && song.rows < kRowsPerPattern) {  // a short pattern ends in a pattern break
+        bool placed = false;
+        for (auto& c : (*pat)[song.rows - 1])
+          if (!c.has_effect) {
+            SetEffect(c, 0xD, 0, where);
+            placed = true;
+            break;
+          }
+        if (!placed) Fail(where + ": no free effect slot for the pattern break");
+      }
+      if (pat) song.pattern_rows.push_back(song.rows);
       pat = nullptr;
+    } else if (pat && word == "rows") {
+      if (!(in >> song.rows) || song.rows <= 0 || song.rows > kRowsPerPattern || song.rows % song.bar_rows)
+        Fail(where + ": rows must be whole bars, at most 64");
+    } else if (pat && word == "transpose") {
+      if (!(in >> song.transpose)) Fail(where + ": transpose needs a number of semitones");
+    } else if (pat && word == "level") {
+      for (int& v : song.level)
+        if (!(in >> v) || v < 0 || v > 200) Fail(where + ": level needs four percentages 0..200");
+    } else if (word == "loop") {
+      if (!(in >> song.loop) || song.loop < 0) Fail(where + ": loop needs an order position");
     } else if (word == "order") {
       for (std::string n; in >> n;) {
         if (!by_name.count(n)) Fail(where + ": unknown pattern " + n);
@@ -445,7 +486,7 @@ Song ParseSong(const std::string& path) {
       if (name == "drums") {
         std::string rest;
         std::getline(in, rest);
-        ParseDrums(*pat, ch, rest, where);
+        ParseDrums(song, *pat, ch, rest, where);
       } else {
         const auto it = kInstruments.find(name);
         if (it == kInstruments.end()) Fail(where + ": unknown instrument " + name);
@@ -456,7 +497,24 @@ Song ParseSong(const std::string& path) {
     }
   }
   if (song.order.empty()) Fail("no order line");
+  if (pat || song.pattern_rows.size() != song.patterns.size()) Fail("a pattern without its end");
   if (song.order.size() > 128) Fail("order longer than 128");
+  // The jump back sits on the last row of the last pattern, which must therefore be played
+  // only there.
+  if (song.loop >= 0) {
+    if (song.loop >= static_cast<int>(song.order.size())) Fail("loop position past the order");
+    const int last = song.order.back();
+    if (std::count(song.order.begin(), song.order.end(), last) != 1)
+      Fail("the last pattern of a looping song must be played only at the end");
+    bool placed = false;
+    for (auto& c : song.patterns[last][song.pattern_rows[last] - 1])
+      if (!c.has_effect) {
+        SetEffect(c, 0xB, song.loop, "loop");
+        placed = true;
+        break;
+      }
+    if (!placed) Fail("no free effect slot for the jump back on the last row");
+  }
   // Speed, tempo and the channels' panning are set on the first rows of the first pattern
   // played. Tempo (and speed, when not the default 6) take free slots on row 0, preferably in a
   // channel that starts no note there; each pan must come before its channel's first note.
@@ -555,8 +613,10 @@ int main(int argc, char** argv) {
   out.write(mod.data(), static_cast<std::streamsize>(mod.size()));
   if (!out) Fail(std::string("cannot write ") + argv[2]);
   const double row_s = 2.5 / song.tempo * song.speed;
+  int rows = 0;
+  for (int p : song.order) rows += song.pattern_rows[p];
   std::cout << "patterns " << song.patterns.size() << ", order " << song.order.size()
-            << ", about " << song.order.size() * kRowsPerPattern * row_s << " s, "
+            << ", about " << rows * row_s << " s, "
             << mod.size() << " bytes\n";
   return 0;
 }

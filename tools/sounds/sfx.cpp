@@ -139,16 +139,19 @@ Signal PlaceClack() {
     const double t = i / rate;
     s[i] += 0.5 * bp.Run(rng.Bipolar() * std::exp(-t / 0.0025));
   }
-  // The piece and board ringing: inharmonic modes that die away quickly, as wood does.
-  const double modes[][3] = {{182, 0.70, 0.030}, {396, 0.85, 0.022}, {871, 0.45, 0.013},
-                             {1344, 0.28, 0.008}, {2010, 0.14, 0.005}};
+  // The piece and board ringing: inharmonic modes that die away quickly, as wood does. The
+  // strongest sit around 1-1.5 kHz, above the music's bass and kick, so that the knock is
+  // heard over the tune; the low thump is kept small.
+  const double modes[][3] = {{190, 0.30, 0.025}, {420, 0.45, 0.022}, {960, 1.00, 0.038},
+                             {1480, 0.70, 0.026}, {2150, 0.35, 0.012}};
   for (const auto& m : modes) AddPartial(s, rate, 0.0, m[0], m[1], m[2], 0.0008);
-  // A tiny bounce gives it the "clack".
-  for (const auto& m : modes) AddPartial(s, rate, 0.017, m[0] * 1.02, m[1] * 0.25, m[2] * 0.7, 0.0008);
+  // Two small bounces give it the "clack" of a piece settling.
+  for (const auto& m : modes) AddPartial(s, rate, 0.017, m[0] * 1.02, m[1] * 0.45, m[2] * 0.7, 0.0008);
+  for (const auto& m : modes) AddPartial(s, rate, 0.041, m[0] * 1.03, m[1] * 0.2, m[2] * 0.5, 0.0008);
   // Round off the first peak, where all modes start in phase, so the knock itself can be louder.
   double m = 0;
   for (double v : s) m = std::max(m, std::fabs(v));
-  for (double& v : s) v = std::tanh(1.2 * v / m);
+  for (double& v : s) v = std::tanh(1.6 * v / m);
   Finish(s, rate, 0.4, 12, kPeak);
   return s;
 }
@@ -178,7 +181,9 @@ Signal RefuseBuzz() {
       s[a + i] += v * env;
     }
   }
-  Finish(s, rate, 0.5, 6, kPeak * 0.62);  // a steady buzz sounds louder than a knock
+  // A steady buzz sounds louder than a knock of the same peak: it is kept a little under the
+  // knock, since players hear it often.
+  Finish(s, rate, 0.5, 6, kPeak * 0.5);
   return s;
 }
 
@@ -225,7 +230,8 @@ Signal ClearShimmer() {
     const double a = 0.10 * (1.1 - t0);
     AddPartial(s, rate, t0, f, a, 0.018, 0.0008, rng.Uniform() * 6.28);
   }
-  Finish(s, rate, 0.5, 120, kPeak);
+  // Dense and bright, it stands out of the music at a lower peak than the knock.
+  Finish(s, rate, 0.5, 120, kPeak * 0.85);
   return s;
 }
 

@@ -1,44 +1,81 @@
 #include "platform/sdl/mixer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace pelbo {
+namespace {
 
-Mixer::Mixer(int device_rate) : device_rate_(device_rate > 0 ? device_rate : 48000) {}
+size_t FadeFramesAt(int device_rate) {
+  return std::max<size_t>(1, static_cast<size_t>(device_rate) * kCutFadeMilliseconds / 1000);
+}
+
+}  // namespace
+
+float SoftLimit(float x) {
+  const float size = std::fabs(x);
+  if (size <= kSoftKnee) return x;
+  const float room = 1.0f - kSoftKnee;
+  const float bent = kSoftKnee + room * std::tanh((size - kSoftKnee) / room);
+  return std::copysign(std::min(bent, 1.0f), x);
+}
+
+Mixer::Mixer(int device_rate)
+    : device_rate_(device_rate > 0 ? device_rate : 48000), fade_frames_(FadeFramesAt(device_rate_)) {}
 
 void Mixer::SetDeviceRate(int device_rate) {
   if (device_rate <= 0) return;
   device_rate_ = device_rate;
-  voice_ = Wave{};
-  voice_index_ = 0;
-  voice_remainder_ = 0;
+  fade_frames_ = FadeFramesAt(device_rate_);
+  voice_ = Voice{};
+  fading_ = Voice{};
+  fade_left_ = 0;
 }
 
 Wave Mixer::StartVoice(Wave wave) {
   if (wave.sample_rate <= 0 || (wave.channels != 1 && wave.channels != 2) || wave.Frames() == 0) {
     wave = Wave{};
   }
-  std::swap(voice_, wave);
-  voice_index_ = 0;
-  voice_remainder_ = 0;
-  return wave;
+  Voice next{std::move(wave), 0, 0};
+  std::swap(voice_, next);  // `next` now holds the voice that was playing
+  if (!next.Active()) return std::move(next.wave);
+  // The cut voice takes the fading slot; a fade it interrupts is dropped (already quieter).
+  std::swap(fading_, next);
+  fade_left_ = fade_frames_;
+  return std::move(next.wave);
 }
 
-bool Mixer::VoiceActive() const { return voice_index_ < voice_.Frames(); }
+bool Mixer::VoiceActive() const { return voice_.Active(); }
 
-void Mixer::AddVoice(float* out, size_t frames) {
-  const size_t length = voice_.Frames();
+// Raised cosine from 1 (fade_left == fade_frames_) down to 0 (fade_left == 0).
+float Mixer::FadeGain(size_t fade_left) const {
+  const double x = static_cast<double>(fade_frames_ - fade_left) / static_cast<double>(fade_frames_);
+  return static_cast<float>(0.5 + 0.5 * std::cos(std::numbers::pi * x));
+}
+
+void Mixer::AddVoice(Voice& voice, float* out, size_t frames, size_t* fade_left) {
+  const Wave& wave = voice.wave;
+  const size_t length = wave.Frames();
   const uint64_t device = static_cast<uint64_t>(device_rate_);
-  const uint64_t rate = static_cast<uint64_t>(voice_.sample_rate);
+  const uint64_t rate = static_cast<uint64_t>(wave.sample_rate);
   const size_t whole_step = static_cast<size_t>(rate / device);
   const uint64_t part_step = rate % device;
   const float scale = 1.0f / static_cast<float>(device);
-  const float* s = voice_.samples.data();
-  const bool stereo = voice_.channels == 2;
-  size_t index = voice_index_;
-  uint64_t remainder = voice_remainder_;
+  const float* s = wave.samples.data();
+  const bool stereo = wave.channels == 2;
+  size_t index = voice.index;
+  uint64_t remainder = voice.remainder;
   for (size_t k = 0; k < frames && index < length; ++k) {
+    float gain = effect_gain_;
+    if (fade_left != nullptr) {
+      if (*fade_left == 0) {
+        index = length;  // the fade is over: the cut voice is gone
+        break;
+      }
+      gain *= FadeGain((*fade_left)--);
+    }
     const float frac = static_cast<float>(remainder) * scale;
     // Past the last sample the voice glides to zero, so that its end does not click.
     const bool last = index + 1 == length;
@@ -52,8 +89,8 @@ void Mixer::AddVoice(float* out, size_t frames) {
       const float v0 = s[index], v1 = last ? 0.0f : s[index + 1];
       left = right = v0 + (v1 - v0) * frac;
     }
-    out[2 * k] += left * effect_gain_;
-    out[2 * k + 1] += right * effect_gain_;
+    out[2 * k] += left * gain;
+    out[2 * k + 1] += right * gain;
     index += whole_step;
     remainder += part_step;
     if (remainder >= device) {
@@ -61,8 +98,9 @@ void Mixer::AddVoice(float* out, size_t frames) {
       ++index;
     }
   }
-  voice_index_ = index;
-  voice_remainder_ = remainder;
+  if (fade_left != nullptr && *fade_left == 0) index = length;
+  voice.index = index;
+  voice.remainder = remainder;
 }
 
 void Mixer::Render(float* out, size_t frames) {
@@ -71,8 +109,9 @@ void Mixer::Render(float* out, size_t frames) {
   if (music_) music = std::min(music_(out, frames), frames);
   for (size_t i = 0; i < 2 * music; ++i) out[i] *= music_gain_;
   std::fill(out + 2 * music, out + samples, 0.0f);
-  AddVoice(out, frames);
-  for (size_t i = 0; i < samples; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  if (fading_.Active()) AddVoice(fading_, out, frames, &fade_left_);
+  AddVoice(voice_, out, frames, nullptr);
+  for (size_t i = 0; i < samples; ++i) out[i] = SoftLimit(out[i]);
 }
 
 }  // namespace pelbo

@@ -14,9 +14,22 @@ namespace pelbo {
 // the rest of the block is silence.
 using MusicSource = std::function<size_t(float* stereo, size_t frames)>;
 
-// Headroom: a full-scale effect over loud music peaks near 1 instead of clipping hard.
-inline constexpr float kDefaultMusicGain = 0.5f;
-inline constexpr float kDefaultEffectGain = 0.5f;
+// Unity for both: the module and the effects are made with their own headroom (peaks near
+// -3 dBFS) and balanced against each other where they are made; the game's amplification
+// of 90% brings the music to about -17 LUFS.
+inline constexpr float kDefaultMusicGain = 1.0f;
+inline constexpr float kDefaultEffectGain = 1.0f;
+
+// Above this level the output bends smoothly towards full scale instead of clipping, for
+// the rare moment when an effect's peak meets the music's.
+inline constexpr float kSoftKnee = 0.89f;  // -1 dBFS
+
+// The output curve: straight up to the knee, then a tanh shoulder that approaches 1.
+float SoftLimit(float x);
+
+// An effect cut off by the next one fades out over this long instead of stopping dead,
+// which would click.
+inline constexpr int kCutFadeMilliseconds = 4;
 
 class Mixer {
  public:
@@ -33,28 +46,45 @@ class Mixer {
   float MusicGain() const { return music_gain_; }
   float EffectGain() const { return effect_gain_; }
 
-  // Starts `wave` from its beginning in place of the voice playing now, which stops at
-  // once. Returns the previous voice's samples so that the caller frees them outside
-  // the device lock. A wave without frames, or without a usable rate, silences the voice.
+  // Starts `wave` from its beginning in place of the voice playing now. A voice still
+  // sounding fades out over CutFadeFrames() under the new one; a voice that had ended is
+  // dropped. Returns samples no longer needed (the ended voice, or the one whose fade the
+  // new cut replaces) so that the caller frees them outside the device lock: nothing here
+  // allocates or frees. A wave without frames, or without a usable rate, silences the
+  // voice (with the same fade).
   Wave StartVoice(Wave wave);
+  // True while the current voice plays (its fade-out after a cut does not count).
   bool VoiceActive() const;
+  size_t CutFadeFrames() const { return fade_frames_; }
 
-  // Renders `frames` interleaved stereo frames, each sample clamped to [-1, 1].
+  // Renders `frames` interleaved stereo frames, each sample passed through SoftLimit.
   void Render(float* out, size_t frames);
 
  private:
-  void AddVoice(float* out, size_t frames);
+  // One effect being played: its samples and its source position as a whole frame plus
+  // remainder / device rate, stepped exactly (no floating drift): output frame k reads
+  // source position k * rate / device rate.
+  struct Voice {
+    Wave wave;
+    size_t index = 0;
+    uint64_t remainder = 0;
+    bool Active() const { return index < wave.Frames(); }
+  };
+
+  // Adds `voice` to `out` for up to `frames` frames; with `fade_left` set, the voice is
+  // scaled down along the cut fade and stops when the fade ends.
+  void AddVoice(Voice& voice, float* out, size_t frames, size_t* fade_left);
+  float FadeGain(size_t fade_left) const;
 
   int device_rate_;
   MusicSource music_;
   float music_gain_ = kDefaultMusicGain;
   float effect_gain_ = kDefaultEffectGain;
+  size_t fade_frames_;
 
-  Wave voice_;
-  // The voice's source position as a whole frame plus remainder / device rate, stepped
-  // exactly (no floating drift): output frame k reads source position k * rate / device rate.
-  size_t voice_index_ = 0;
-  uint64_t voice_remainder_ = 0;
+  Voice voice_;
+  Voice fading_;
+  size_t fade_left_ = 0;  // frames of fade still to play for `fading_`
 };
 
 }  // namespace pelbo
