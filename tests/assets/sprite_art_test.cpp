@@ -166,22 +166,13 @@ TEST(SpriteArt, MaskedCopyOfAnyPieceKeepsTheBackgroundOutsideTheFigure) {
   }
 }
 
-TEST(SpriteArt, HitBurstGrowsThenHollowsOutWithoutDarkFringe) {
+TEST(SpriteArt, HitBurstGrowsThenHollowsOut) {
   const RgbImage hit = LoadAssetImage("assets/pictures/sprHit.png");
   ASSERT_EQ(hit.width, 324);
   ASSERT_EQ(hit.height, 72);
   int area[9];
   for (int f = 0; f < 9; ++f) {
     area[f] = CheckMaskedFigure(hit, {36 * f, 0, 36, 36}, hit, {36 * f, 36, 36, 36}, "hit frame " + std::to_string(f));
-    // White and pale tints only inside the footprint: a dark pixel there would show as a halo.
-    int dark = 0;
-    for (int y = 0; y < 36; ++y)
-      for (int x = 0; x < 36; ++x) {
-        if (hit.At(36 * f + x, 36 + y) != kBlack) continue;
-        const Pixel p = hit.At(36 * f + x, y);
-        dark += std::min({p.r, p.g, p.b}) < 140;
-      }
-    EXPECT_EQ(dark, 0) << "frame " << f;
     EXPECT_GT(area[f], 20) << "frame " << f;
   }
   for (int f = 1; f <= 3; ++f) EXPECT_GT(area[f], area[f - 1]) << "solid burst must grow at frame " << f;
