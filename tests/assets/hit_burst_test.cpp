@@ -101,10 +101,11 @@ TEST(HitBurst, ShowsOverThePalestAndTheDarkestCellOfEveryBackdrop) {
     const auto [bright, dark] = BrightestAndDarkestCell(back);
     for (int f = 0; f < kFrames; ++f) {
       // At least a third of the outline stands clearly apart from the backdrop around it.
-      EXPECT_GE(OutlineThatStandsOut(hit, f, back, bright), 0.33)
-          << path << " brightest cell (mean luma " << bright.mean << "), frame " << f;
-      EXPECT_GE(OutlineThatStandsOut(hit, f, back, dark), 0.33)
-          << path << " darkest cell (mean luma " << dark.mean << "), frame " << f;
+      for (const CellPick& cell : {bright, dark}) {
+        const double share = OutlineThatStandsOut(hit, f, back, cell);
+        EXPECT_GE(share, 0.33) << path << " cell at " << cell.x << "," << cell.y << " (mean luma " << cell.mean
+                               << "), frame " << f << ": " << share << " of the outline stands out";
+      }
     }
   }
 }

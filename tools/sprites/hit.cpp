@@ -33,9 +33,9 @@ struct FrameShape {
 
 // Frames 0..3 grow to full size, 4..8 hollow out into an ever thinner outline.
 constexpr FrameShape kShapes[kFrames] = {{6.6, 0},   {10, 0},  {13.4, 0},  {16.8, 0}, {16.8, 4.0},
-                                         {16.8, 3.1}, {16.8, 2.4}, {16.8, 1.8}, {16.8, 1.4}};
+                                         {16.8, 3.1}, {16.8, 2.4}, {16.8, 1.9}, {16.8, 1.25}};
 // The light figure is wrapped in a dark edge of this width, inside and out.
-constexpr double kEdge = 1.05;
+constexpr double kEdge = 0.9;
 
 // Distance to the light figure; the whole burst is this grown by kEdge.
 double LightSdf(const FrameShape& s, const std::vector<V2>& star, V2 p) {
