@@ -143,6 +143,49 @@ TEST(SpriteArt, WildFigureIsTheSameInEveryStripAndHuesAreDistinct) {
     }
 }
 
+// Number of 4-connected regions of the cell's pixels that are (or are not) figure.
+int Regions(const RgbImage& mask, int column, bool figure) {
+  std::vector<int> seen(kPiece * kPiece, 0);
+  auto member = [&](int x, int y) { return (mask.At(kPiece * column + x, y) == kBlack) == figure; };
+  int regions = 0;
+  for (int start = 0; start < kPiece * kPiece; ++start) {
+    if (seen[start] || !member(start % kPiece, start / kPiece)) continue;
+    ++regions;
+    std::vector<int> todo{start};
+    seen[start] = 1;
+    while (!todo.empty()) {
+      const int i = todo.back();
+      todo.pop_back();
+      const int x = i % kPiece, y = i / kPiece;
+      const int next[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+      for (const auto& n : next) {
+        if (n[0] < 0 || n[1] < 0 || n[0] >= kPiece || n[1] >= kPiece) continue;
+        const int j = n[1] * kPiece + n[0];
+        if (!seen[j] && member(n[0], n[1])) seen[j] = 1, todo.push_back(j);
+      }
+    }
+  }
+  return regions;
+}
+
+TEST(SpriteArt, WildKeyIsOneShapeWithAnOpenBowFromCornerToCorner) {
+  // The mask strip serves every hue, so one silhouette for all of them.
+  const RgbImage mask = LoadAssetImage(StripPath(0));
+  ASSERT_EQ(mask.width, kPiece * kColumns);
+  EXPECT_EQ(Regions(mask, 0, true), 1) << "the key falls apart into pieces";
+  // The ground around it plus the eye of the bow.
+  EXPECT_EQ(Regions(mask, 0, false), 2) << "the bow is not an open ring";
+  // The key lies diagonally: bow in the top left quarter, bit in the bottom right one.
+  int topLeft = 0, bottomRight = 0;
+  for (int y = 0; y < kPiece / 2; ++y)
+    for (int x = 0; x < kPiece / 2; ++x) {
+      topLeft += mask.At(x, y) == kBlack;
+      bottomRight += mask.At(kPiece / 2 + x, kPiece / 2 + y) == kBlack;
+    }
+  EXPECT_GT(topLeft, 100);
+  EXPECT_GT(bottomRight, 100);
+}
+
 TEST(SpriteArt, MaskedCopyOfAnyPieceKeepsTheBackgroundOutsideTheFigure) {
   const RgbImage mask = LoadAssetImage(StripPath(0));
   ASSERT_EQ(mask.width, kPiece * kColumns);
@@ -166,22 +209,13 @@ TEST(SpriteArt, MaskedCopyOfAnyPieceKeepsTheBackgroundOutsideTheFigure) {
   }
 }
 
-TEST(SpriteArt, HitBurstGrowsThenHollowsOutWithoutDarkFringe) {
+TEST(SpriteArt, HitBurstGrowsThenHollowsOut) {
   const RgbImage hit = LoadAssetImage("assets/pictures/sprHit.png");
   ASSERT_EQ(hit.width, 324);
   ASSERT_EQ(hit.height, 72);
   int area[9];
   for (int f = 0; f < 9; ++f) {
     area[f] = CheckMaskedFigure(hit, {36 * f, 0, 36, 36}, hit, {36 * f, 36, 36, 36}, "hit frame " + std::to_string(f));
-    // White and pale tints only inside the footprint: a dark pixel there would show as a halo.
-    int dark = 0;
-    for (int y = 0; y < 36; ++y)
-      for (int x = 0; x < 36; ++x) {
-        if (hit.At(36 * f + x, 36 + y) != kBlack) continue;
-        const Pixel p = hit.At(36 * f + x, y);
-        dark += std::min({p.r, p.g, p.b}) < 140;
-      }
-    EXPECT_EQ(dark, 0) << "frame " << f;
     EXPECT_GT(area[f], 20) << "frame " << f;
   }
   for (int f = 1; f <= 3; ++f) EXPECT_GT(area[f], area[f - 1]) << "solid burst must grow at frame " << f;

@@ -304,6 +304,11 @@ inline Image Paint(const Image& ref, float scale, uint64_t seed, const Brushes& 
 }
 
 // ---- the figure ----
+// The horse's body and its four legs share the dappled grey coat.
+inline bool IsHorseCoat(const std::string& name) {
+  return name == "horse" || name.ends_with("_hind") || name.ends_with("_fore");
+}
+
 inline void PaintFigure(Image& img, std::vector<float>& cover, const Crop& crop, const std::vector<Layer>& layers) {
   const float s = crop.w / img.w;  // scene units per pixel
   const float lx = 0.55f, ly = -0.5f, lz = 0.67f;  // light from the upper right
@@ -329,7 +334,7 @@ inline void PaintFigure(Image& img, std::vector<float>& cover, const Crop& crop,
         nx /= nl, ny /= nl, nz /= nl;
         const float diffuse = std::max(0.f, nx * lx + ny * ly + nz * lz);
         Rgb base = l.colour;
-        if (l.name == "horse" || l.name == "far_hind" || l.name == "far_fore") {
+        if (IsHorseCoat(l.name)) {
           const float dap = Fbm(p.x / 7.f, p.y / 7.f, 301);
           base = base * (0.9f + 0.16f * Smooth(0.35f, 0.65f, dap));
           // Darker legs below the knees and hocks, as on a grey horse.

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   sprites::WritePng(pictures + "sprSymbolSet0.png", strips.mask, true);
   for (int h = 1; h <= 8; ++h)
     sprites::WritePng(pictures + "sprSymbolSet" + std::to_string(h) + ".png", strips.hued[h]);
-  sprites::WritePng(pictures + "sprHit.png", sprites::MakeHitStrip());
+  sprites::WritePalettePng(pictures + "sprHit.png", sprites::MakeHitStrip(), sprites::HitPalette());
   sprites::WritePng(pictures + "picFonte.png", sprites::MakeGlyphStrip(sources + "font.txt"));
   return 0;
 }

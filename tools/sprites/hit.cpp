@@ -32,15 +32,59 @@ struct FrameShape {
 };
 
 // Frames 0..3 grow to full size, 4..8 hollow out into an ever thinner outline.
-constexpr FrameShape kShapes[kFrames] = {{7, 0},   {10.5, 0},  {14, 0},  {17.6, 0}, {17.6, 5.0},
-                                         {17.6, 3.6}, {17.6, 2.6}, {17.6, 1.9}, {17.6, 1.45}};
+constexpr FrameShape kShapes[kFrames] = {{6.6, 0},   {10, 0},  {13.4, 0},  {16.8, 0}, {16.8, 4.0},
+                                         {16.8, 3.1}, {16.8, 2.4}, {16.8, 1.9}, {16.8, 1.25}};
+// The light figure is wrapped in a dark edge of this width, inside and out.
+constexpr double kEdge = 0.9;
 
-double FrameSdf(const FrameShape& s, const std::vector<V2>& star, V2 p) {
+// Distance to the light figure; the whole burst is this grown by kEdge.
+double LightSdf(const FrameShape& s, const std::vector<V2>& star, V2 p) {
   const double d = SdPolygon(p, star) - 0.3;
   return s.band > 0 ? Hollow(d, s.band) : d;
 }
 
+// The burst's sixteen colours. The dark indigo edge keeps it apart from pale sky and cloud; the
+// white and gold inside keep it bright over night scenes.
+const Palette kPalette{
+    {0, 0, 0},       {255, 255, 255}, {34, 22, 72},    {58, 40, 104},   {88, 68, 140},  {124, 106, 180},
+    {160, 146, 208}, {196, 186, 226}, {226, 220, 244}, {240, 236, 250}, {255, 250, 226}, {255, 238, 160},
+    {255, 214, 96},  {248, 178, 60},  {178, 166, 218}, {106, 86, 158},
+};
+
+Rgb Nearest(double r, double g, double b) {
+  Rgb best = kPalette[1];
+  double bestD = 1e18;
+  for (size_t i = 1; i < kPalette.size(); ++i) {  // black stays outside the figure
+    const Rgb& c = kPalette[i];
+    const double d = (c.r - r) * (c.r - r) * 0.30 + (c.g - g) * (c.g - g) * 0.59 + (c.b - b) * (c.b - b) * 0.11;
+    if (d < bestD) bestD = d, best = c;
+  }
+  return best;
+}
+
+struct Colour {
+  double r, g, b;
+};
+Colour Mix(Colour a, Colour b, double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
+
+const Colour kRim{34, 22, 72};
+
+// Colour of the light figure at rel, the distance from the centre over the frame's radius.
+Colour Light(const FrameShape& s, double rel) {
+  const Colour gold{255, 206, 84}, cream{255, 250, 226}, white{255, 255, 255}, lilac{196, 186, 226};
+  // The hollow ring: white along its middle turning lilac toward the tips.
+  if (s.band > 0) return Mix(white, lilac, 0.15 + 0.75 * rel);
+  // The solid star: a gold core, white heat around it, lilac toward the tips.
+  if (rel < 0.24) return Mix(gold, cream, rel / 0.24);
+  return Mix(white, lilac, (rel - 0.24) / 0.76 * 0.9);
+}
+
 }  // namespace
+
+const Palette& HitPalette() { return kPalette; }
 
 Image MakeHitStrip() {
   Image out(kFrame * kFrames, 2 * kFrame);
@@ -49,24 +93,21 @@ Image MakeHitStrip() {
     const std::vector<V2> star = Burst(s.radius);
     for (int y = 0; y < kFrame; ++y)
       for (int x = 0; x < kFrame; ++x) {
-        int covered = 0;
+        int covered = 0, light = 0;
         for (int j = 0; j < kSub; ++j)
-          for (int i = 0; i < kSub; ++i)
-            covered += FrameSdf(s, star, {x + (i + 0.5) / kSub, y + (j + 0.5) / kSub}) <= 0;
-        // The mask decides first; the figure is only coloured inside it, always light, so that no
-        // dark fringe can appear where the burst fades.
+          for (int i = 0; i < kSub; ++i) {
+            const double d = LightSdf(s, star, {x + (i + 0.5) / kSub, y + (j + 0.5) / kSub});
+            covered += d <= kEdge;
+            light += d <= 0;
+          }
+        // The mask decides first; colour is only written inside it.
         const bool in = 2 * covered >= kSub * kSub;
         out.at(f * kFrame + x, kFrame + y) = in ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
         if (!in) continue;
         const V2 p{x + 0.5, y + 0.5};
-        const double depth = -FrameSdf(s, star, p);  // distance inside the shape
         const double rel = std::clamp(Len(p - kCentre) / s.radius, 0.0, 1.0);
-        // White at the heart, pale lilac-grey toward the tips and along the edges.
-        double t = s.band > 0 ? 0.3 + 0.55 * rel : rel * rel;
-        if (depth < 0.9) t = std::max(t, 0.85);
-        const double lilac[3] = {196, 186, 226};
-        auto mix = [t](double a, double b) { return uint8_t(std::lround(a + (b - a) * t)); };
-        out.at(f * kFrame + x, y) = {mix(255, lilac[0]), mix(255, lilac[1]), mix(255, lilac[2])};
+        const Colour c = Mix(kRim, Light(s, rel), double(light) / (kSub * kSub));
+        out.at(f * kFrame + x, y) = Nearest(c.r, c.g, c.b);
       }
   }
   return out;

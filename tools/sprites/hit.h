@@ -4,6 +4,7 @@
 
 namespace sprites {
 
-Image MakeHitStrip();  // 324 x 72: frames side by side, figures above masks
+Image MakeHitStrip();         // 324 x 72: frames side by side, figures above masks
+const Palette& HitPalette();  // its sixteen colours, black and white included
 
 }  // namespace sprites

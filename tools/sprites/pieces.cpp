@@ -262,30 +262,33 @@ Figure Heart() {
 
 // --- the wild key ----------------------------------------------------------------------------
 
-// The key is laid out along a local axis and turned to lie diagonally, bow at the top left and
-// bit at the bottom right.
-Figure Key() {
-  auto key = [](V2 q) {
-    // In local coordinates the shaft runs along y = 24 from the bow (left) to the bit (right).
-    const V2 p = Rotate(q, kC, -M_PI / 4);
-    const V2 bowC{9.0, 24};
-    const V2 bp{(p.x - bowC.x) * 1.08, p.y - bowC.y};  // a slightly upright oval
-    double bow = Hollow(Len(bp) - 9.6, 4.0);
-    bow = SmoothUnion(bow, SdCircle(p, {-1.6, 24}, 2.6), 1.2);  // the finial on the bow's end
-    const double shaft = SdBox(p, {32.0, 24}, 14.0, 2.8, 1.4);
-    const double collar = SdBox(p, {20.6, 24}, 1.8, 4.6, 1.0);
-    const double collar2 = SdBox(p, {25.2, 24}, 1.3, 3.8, 0.8);
-    // The bit hangs below the shaft's end, with one ward cut into it.
-    double bit = SdBox(p, {40.0, 29.5}, 5.2, 7.0, 1.2);
-    bit = Subtract(bit, SdBox(p, {40.0, 36.0}, 1.3, 3.0, 0.5));
-    double d = SmoothUnion(bow, shaft, 1.5);
-    d = SmoothUnion(d, collar, 0.8);
-    d = SmoothUnion(d, collar2, 0.6);
-    d = SmoothUnion(d, bit, 0.8);
-    return d;
-  };
-  return {{key, {}}};
+// The key lies diagonally, bow at the top left and bit at the bottom right; a plate bearing the
+// word WILD crosses the middle of its shaft, so that the shaft shows on both sides of it.
+// Local coordinates: the shaft runs along y = 24 from the bow (left) to the bit (right), and
+// the bit hangs toward +y, which the turn puts at the bottom left of the shaft.
+V2 KeyLocal(V2 q) { return Rotate(q, kC, -M_PI / 4); }
+
+double KeySdf(V2 q) {
+  const V2 p = KeyLocal(q);
+  const V2 bowC{4.8, 24};
+  const V2 bp{(p.x - bowC.x) * 1.06, p.y - bowC.y};  // a slightly upright oval
+  const double bow = Hollow(Len(bp) - 8.3, 3.7);
+  const double shaft = SdBox(p, {29.0, 24}, 18.5, 2.4, 1.2);
+  const double collar = SdBox(p, {15.6, 24}, 1.3, 3.7, 0.8);
+  // The bit hangs below the shaft's end, a ward cut into its lower edge leaving two teeth.
+  double bit = SdBox(p, {42.9, 28.9}, 4.6, 5.0, 0.5);
+  bit = Subtract(bit, SdBox(p, {42.9, 33.6}, 1.2, 2.8, 0.4));
+  double d = SmoothUnion(bow, shaft, 1.4);
+  d = SmoothUnion(d, collar, 0.8);
+  return SmoothUnion(d, bit, 0.8);
 }
+
+// The plate: a rounded bar laid level across the shaft, framed in the key's bronze.
+const V2 kPlateC{24.5, 26.6};
+constexpr double kPlateHx = 16.5, kPlateHy = 5.8, kPlateFrame = 1.5;
+double PlateSdf(V2 q) { return SdBox(q, kPlateC, kPlateHx, kPlateHy, 2.6); }
+
+Figure Key() { return {{KeySdf, {}}, {PlateSdf, {}}}; }
 
 struct Letters {
   int w = 0, h = 0;
@@ -307,54 +310,55 @@ Letters ReadLetters(const std::string& path) {
   return l;
 }
 
+Rgb Scaled(std::array<double, 3> c, double k) {
+  return {uint8_t(std::lround(std::clamp(c[0] * k, 0.0, 255.0))), uint8_t(std::lround(std::clamp(c[1] * k, 0.0, 255.0))),
+          uint8_t(std::lround(std::clamp(c[2] * k, 0.0, 255.0)))};
+}
+
 void DrawWild(Rgb* cell, bool* maskCell, const std::string& lettersPath) {
-  Figure key = Key();
-  Rendered r = Render(key);
+  Rendered r = Render(Key());
   for (int y = 0; y < kCell; ++y)
     for (int x = 0; x < kCell; ++x) {
       maskCell[y * kCell + x] = r.mask[y][x];
       cell[y * kCell + x] = r.mask[y][x] ? Colour(r, x, y, [](const Sample& s, V2) { return Lookup(kBronze, s.lum); })
                                          : Rgb{0, 0, 0};
     }
-  // Letter art: o orange, y yellow, b blue-grey. Each stroke gets a light top/left edge, a dark
-  // bottom/right edge and a one-pixel black outline that keeps it apart from the key.
+  // The plate's face inside its bronze frame: dark blue enamel, a little lighter at the top.
+  for (int y = 0; y < kCell; ++y)
+    for (int x = 0; x < kCell; ++x) {
+      const V2 p{x + 0.5, y + 0.5};
+      if (PlateSdf(p) > -kPlateFrame) continue;
+      const double t = (p.y - (kPlateC.y - kPlateHy)) / (2 * kPlateHy);
+      cell[y * kCell + x] = Scaled({30, 36, 64}, 1.25 - 0.6 * t);
+    }
+  // Letter art: o orange, y yellow, b blue-grey. Each stroke gets a light top/left edge and a
+  // dark bottom/right edge.
   const Letters l = ReadLetters(lettersPath);
-  // A little below the middle, so that the collars and the shaft show between bow and word.
-  const int ox = (kCell - l.w) / 2, oy = (kCell - l.h) / 2 + 4;
+  const int ox = int(std::lround(kPlateC.x - l.w / 2.0)), oy = int(std::lround(kPlateC.y - l.h / 2.0));
+  if (ox < kPlateC.x - kPlateHx + kPlateFrame || oy < kPlateC.y - kPlateHy + kPlateFrame ||
+      ox + l.w > kPlateC.x + kPlateHx - kPlateFrame || oy + l.h > kPlateC.y + kPlateHy - kPlateFrame)
+    throw std::runtime_error("the lettering in " + lettersPath + " does not fit on the plate");
   auto letterAt = [&l](int x, int y) {
     return x >= 0 && y >= 0 && x < l.w && y < l.h && l.rows[y][x] != '.';
   };
-  for (int y = -1; y <= l.h; ++y)
-    for (int x = -1; x <= l.w; ++x) {
-      const int px = ox + x, py = oy + y;
-      if (letterAt(x, y)) {
-        std::array<double, 3> base;
-        switch (l.rows[y][x]) {
-          case 'o': base = {255, 135, 15}; break;
-          case 'y': base = {255, 225, 30}; break;
-          case 'b': base = {125, 145, 178}; break;
-          default: throw std::runtime_error("unknown letter colour in " + lettersPath);
-        }
-        const int lit = !letterAt(x, y - 1) + !letterAt(x - 1, y);
-        const int dark = !letterAt(x, y + 1) + !letterAt(x + 1, y);
-        double k = 1.0 - 0.18 * double(y) / (l.h - 1);
-        std::array<double, 3> c = base;
-        if (lit > dark)
-          for (auto& v : c) v = v + (255 - v) * 0.6;
-        else if (dark > lit)
-          k *= 0.62;
-        cell[py * kCell + px] = {uint8_t(std::lround(c[0] * k)), uint8_t(std::lround(c[1] * k)),
-                                 uint8_t(std::lround(c[2] * k))};
-        maskCell[py * kCell + px] = true;
-        continue;
+  for (int y = 0; y < l.h; ++y)
+    for (int x = 0; x < l.w; ++x) {
+      if (!letterAt(x, y)) continue;
+      std::array<double, 3> base;
+      switch (l.rows[y][x]) {
+        case 'o': base = {255, 140, 20}; break;
+        case 'y': base = {255, 226, 40}; break;
+        case 'b': base = {150, 172, 210}; break;
+        default: throw std::runtime_error("unknown letter colour in " + lettersPath);
       }
-      bool near = false;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) near |= letterAt(x + dx, y + dy);
-      if (near) {
-        cell[py * kCell + px] = {0, 0, 0};
-        maskCell[py * kCell + px] = true;
-      }
+      const int lit = !letterAt(x, y - 1) + !letterAt(x - 1, y);
+      const int dark = !letterAt(x, y + 1) + !letterAt(x + 1, y);
+      double k = 1.0 - 0.16 * double(y) / (l.h - 1);
+      if (lit > dark)
+        for (auto& v : base) v = v + (255 - v) * 0.45;
+      else if (dark > lit)
+        k *= 0.72;
+      cell[(oy + y) * kCell + ox + x] = Scaled(base, k);
     }
 }
 
