@@ -13,9 +13,8 @@ Surface Decode(const std::string& file) { return DecodePicture(FindEmbedded(file
 Surface DecodeSized(const std::string& file, int width, int height) {
   Surface s = Decode(file);
   if (s.Width() != width || s.Height() != height) {
-    throw AssetError("the picture " + file + " is " + std::to_string(s.Width()) + " x " +
-                     std::to_string(s.Height()) + ", not " + std::to_string(width) + " x " +
-                     std::to_string(height));
+    throw AssetError("the picture " + file + " is " + std::to_string(s.Width()) + " x " + std::to_string(s.Height()) +
+                     ", not " + std::to_string(width) + " x " + std::to_string(height));
   }
   return s;
 }

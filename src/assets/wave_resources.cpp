@@ -6,8 +6,6 @@
 
 namespace pelbo {
 
-std::span<const uint8_t> FindWave(int32_t id) {
-  return FindEmbedded("effect" + std::to_string(id) + ".wav");
-}
+std::span<const uint8_t> FindWave(int32_t id) { return FindEmbedded("effect" + std::to_string(id) + ".wav"); }
 
 }  // namespace pelbo

@@ -7,7 +7,7 @@ namespace pelbo {
 // What a wait tells the action that called it: the time is up, or the action must give way
 // at once (Escape or space arrived, or the program is ending) and pass that up to the top
 // of the event loop, where the key then acts. No exception ever crosses a wait.
-enum class [[nodiscard]] Waited { Elapsed, GiveWay };
+enum class [[nodiscard]] Waited{Elapsed, GiveWay};
 
 inline bool GaveWay(Waited w) { return w == Waited::GiveWay; }
 

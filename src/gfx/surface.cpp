@@ -47,10 +47,26 @@ void OrRow(Pixel* d, const Pixel* s, int n) {
 
 void Blit(Surface& dst, int x, int y, int w, int h, const Surface& src, int xs, int ys, RasterOp op) {
   // Clip against the source, then the destination, moving both origins together.
-  if (xs < 0) { x -= xs; w += xs; xs = 0; }
-  if (ys < 0) { y -= ys; h += ys; ys = 0; }
-  if (x < 0) { xs -= x; w += x; x = 0; }
-  if (y < 0) { ys -= y; h += y; y = 0; }
+  if (xs < 0) {
+    x -= xs;
+    w += xs;
+    xs = 0;
+  }
+  if (ys < 0) {
+    y -= ys;
+    h += ys;
+    ys = 0;
+  }
+  if (x < 0) {
+    xs -= x;
+    w += x;
+    x = 0;
+  }
+  if (y < 0) {
+    ys -= y;
+    h += y;
+    y = 0;
+  }
   w = std::min({w, src.Width() - xs, dst.Width() - x});
   h = std::min({h, src.Height() - ys, dst.Height() - y});
   if (w <= 0 || h <= 0) return;
@@ -59,16 +75,22 @@ void Blit(Surface& dst, int x, int y, int w, int h, const Surface& src, int xs, 
     Pixel* d = dst.Row(y + row) + x;
     const Pixel* s = src.Row(ys + row) + xs;
     switch (op) {
-      case RasterOp::Copy: CopyRow(d, s, w); break;
-      case RasterOp::And: AndRow(d, s, w); break;
-      case RasterOp::Or: OrRow(d, s, w); break;
+      case RasterOp::Copy:
+        CopyRow(d, s, w);
+        break;
+      case RasterOp::And:
+        AndRow(d, s, w);
+        break;
+      case RasterOp::Or:
+        OrRow(d, s, w);
+        break;
     }
   }
   dst.MarkDirty({x, y, w, h});
 }
 
-void MaskedCopy(Surface& dst, int x, int y, int w, int h, const Surface& figure, int xf, int yf,
-                const Surface& mask, int xm, int ym) {
+void MaskedCopy(Surface& dst, int x, int y, int w, int h, const Surface& figure, int xf, int yf, const Surface& mask,
+                int xm, int ym) {
   Blit(dst, x, y, w, h, mask, xm, ym, RasterOp::And);
   Blit(dst, x, y, w, h, figure, xf, yf, RasterOp::Or);
 }

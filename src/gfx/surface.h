@@ -50,7 +50,7 @@ enum class RasterOp { Copy, And, Or };
 void Blit(Surface& dst, int x, int y, int w, int h, const Surface& src, int xs, int ys, RasterOp op);
 
 // A figure with a transparent surround: AND its mask, then OR the figure, on the same rectangle.
-void MaskedCopy(Surface& dst, int x, int y, int w, int h, const Surface& figure, int xf, int yf,
-                const Surface& mask, int xm, int ym);
+void MaskedCopy(Surface& dst, int x, int y, int w, int h, const Surface& figure, int xf, int yf, const Surface& mask,
+                int xm, int ym);
 
 }  // namespace pelbo

@@ -4,11 +4,9 @@
 #include <cstdint>
 
 #include "gfx/surface.h"
+#include "platform/window_size.h"
 
 namespace pelbo {
-
-inline constexpr int kWindowWidth = 600;
-inline constexpr int kWindowHeight = 400;
 
 struct ImageFit {
   int scale = 1;

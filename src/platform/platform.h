@@ -17,8 +17,8 @@ enum class EventKind { KeyDown, MouseDown, MouseMove, Close, Tick };
 
 struct Event {
   EventKind kind = EventKind::Tick;
-  int key = 0;     // KeyDown: a key code of platform/keys.h, never a character
-  int button = 0;  // MouseDown: 1 left, 2 middle, 3 right
+  int key = 0;         // KeyDown: a key code of platform/keys.h, never a character
+  int button = 0;      // MouseDown: 1 left, 2 middle, 3 right
   float x = 0, y = 0;  // mouse events: pixels of the window image, -1 off it
 };
 

@@ -1,5 +1,8 @@
 #include "play/stage_setup.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/main_bas.h"
 #include "presentation/animations.h"
 #include "presentation/board_view.h"
@@ -20,7 +23,7 @@ Waited SetupStage() {
   MainBas.BoardHue(col, row) = kWildHue;
   MainBas.BoardCovered(col, row) = 1;
 
-  for (int16_t& hue : MainBas.TrayHue) hue = kNoPiece;
+  std::fill(std::begin(MainBas.TrayHue), std::end(MainBas.TrayHue), kNoPiece);
 
   ShowStageLabel(MainBas.StageIndex + 1);
   if (GaveWay(RevealBoard())) return Waited::GiveWay;

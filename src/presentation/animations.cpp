@@ -11,7 +11,7 @@ namespace pelbo {
 namespace {
 
 constexpr int kSlideFrames = 6;
-constexpr int kSlideStep = 5;                                    // the path parameter: 1, 6, .. 26
+constexpr int kSlideStep = 5;                                   // the path parameter: 1, 6, .. 26
 constexpr int kSlideEnd = 1 + kSlideStep * (kSlideFrames - 1);  // on the current-piece slot
 constexpr int32_t kSlideFrameMs = 25;
 constexpr int32_t kBurstFrameMs = 15;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gfx/surface.h"
+#include "platform/window_size.h"
 
 namespace pelbo {
 
@@ -13,7 +14,7 @@ inline constexpr Rect kCurrentPieceSlot{457, 121, 48, 48};
 inline constexpr Rect kNextPieceSlot{536, 150, 48, 48};
 inline constexpr Rect kTrayArea{412, 278, 180, 48};
 inline constexpr Rect kLinkRect{232, 52, 141, 10};
-inline constexpr Rect kScrollBand{0, 380, 600, 16};
+inline constexpr Rect kScrollBand{0, 380, kWindowWidth, 16};
 inline constexpr Rect kMenuButton{524, 358, 74, 36};
 inline constexpr Rect kRestartButton{398, 358, 98, 36};
 inline constexpr int kPieceSize = 48;

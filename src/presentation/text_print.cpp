@@ -30,13 +30,11 @@ TextPrinter::TextPrinter(std::span<const uint8_t> font, float pixel_height) : im
 
 TextPrinter::~TextPrinter() = default;
 
-bool TextPrinter::Ready() const { return impl_->ready; }
-
 void TextPrinter::Print(Surface& dst, int x, int y, const std::string& text, Pixel colour) const {
   if (!impl_->ready) return;
   const stbtt_fontinfo* info = &impl_->info;
   const float scale = impl_->scale;
-  const int baseline = y + static_cast<int>(std::lround(impl_->ascent * scale));
+  const int baseline = y + static_cast<int>(std::lround(static_cast<float>(impl_->ascent) * scale));
   float pen = static_cast<float>(x);
   const int cr = (colour >> 16) & 0xFF, cg = (colour >> 8) & 0xFF, cb = colour & 0xFF;
   Rect touched;
@@ -68,9 +66,10 @@ void TextPrinter::Print(Surface& dst, int x, int y, const std::string& text, Pix
       }
       touched = Union(touched, {left, top, w, h});
     }
-    pen += advance * scale;
+    pen += static_cast<float>(advance) * scale;
     if (i + 1 < text.size()) {
-      pen += scale * stbtt_GetCodepointKernAdvance(info, codepoint, static_cast<unsigned char>(text[i + 1]));
+      pen += scale * static_cast<float>(
+                         stbtt_GetCodepointKernAdvance(info, codepoint, static_cast<unsigned char>(text[i + 1])));
     }
   }
   dst.MarkDirty(touched);

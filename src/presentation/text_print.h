@@ -14,7 +14,6 @@ class TextPrinter {
   // font: a TrueType file in memory (it must outlive the printer); pixel_height: the em size.
   TextPrinter(std::span<const uint8_t> font, float pixel_height);
   ~TextPrinter();
-  bool Ready() const;
   // Draws text with the top of its line at y.
   void Print(Surface& dst, int x, int y, const std::string& text, Pixel colour) const;
 

@@ -15,9 +15,8 @@ bool StageCleared(const Board& board) {
 }
 
 Difficulty DifficultyOf(int16_t stage_index) {
-  static constexpr std::array<Difficulty, 10> kTable{{
-      {4, 1}, {4, 1}, {4, 2}, {5, 2}, {5, 3}, {6, 3}, {6, 4}, {7, 5}, {8, 6}, {9, 7},
-  }};
+  static constexpr std::array<Difficulty, 10> kTable{
+      {{4, 1}, {4, 1}, {4, 2}, {5, 2}, {5, 3}, {6, 3}, {6, 4}, {7, 5}, {8, 6}, {9, 7}}};
   return kTable[static_cast<size_t>(std::clamp<int>(stage_index, 0, 9))];
 }
 

@@ -7,9 +7,9 @@
 #include "audio/music.h"
 #include "core/main_bas.h"
 #include "core/pictures.h"
+#include "platform/platform.h"
 #include "play/dealing.h"
 #include "play/stage_setup.h"
-#include "platform/platform.h"
 #include "presentation/intro_screen.h"
 #include "shell/input.h"
 

@@ -11,7 +11,8 @@ namespace pelbo {
 int32_t ScriptedMusic::LoadModule(const std::string& path) {
   Log("LoadModule " + path);
   std::error_code error;
-  if (library_missing || !std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) == 0) {
+  if (library_missing || !std::filesystem::is_regular_file(path, error) ||
+      std::filesystem::file_size(path, error) == 0) {
     return 0;
   }
   return next_handle_++;
@@ -23,8 +24,9 @@ int32_t ScriptedMusic::PlayModule(int32_t module, bool loop) {
 }
 
 void ScriptedPlatform::At(uint32_t time, const Event& event) {
-  auto later = std::upper_bound(script_.begin(), script_.end(), time,
-                                [this](uint32_t t, const Scripted& s) { return MsUntil(now_, t) < MsUntil(now_, s.time); });
+  auto later = std::upper_bound(script_.begin(), script_.end(), time, [this](uint32_t t, const Scripted& s) {
+    return MsUntil(now_, t) < MsUntil(now_, s.time);
+  });
   script_.insert(later, {time, event});
 }
 

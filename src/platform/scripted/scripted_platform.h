@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/window_size.h"
 
 namespace pelbo {
 
@@ -58,8 +59,11 @@ class ScriptedPlatform : public Platform {
   bool PollEvent(Event& event) override;
   void SetScrollTimer(bool on) override;
   void SetCaption(const std::string& caption) override { captions.push_back(caption); }
-  void SetIcon(const Surface& icon) override { this->icon = icon; }
-  void ShowWindow() override { shown_captions = captions.size(); shown = true; }
+  void SetIcon(const Surface& picture) override { icon = picture; }
+  void ShowWindow() override {
+    shown_captions = captions.size();
+    shown = true;
+  }
   void Present(const Surface& image, const Rect& dirty) override;
   void PlayWave(std::span<const uint8_t> wave) override;
   MusicLibrary& Music() override { return music; }
@@ -71,8 +75,8 @@ class ScriptedPlatform : public Platform {
   size_t shown_captions = 0;  // how many captions were set before the window was shown
   bool shown = false;
   Surface icon;
-  Surface presented{600, 400};  // the window as the player last saw it
-  bool keep_presented = true;    // benchmarks turn the copy off
+  Surface presented{kWindowWidth, kWindowHeight};  // the window as the player last saw it
+  bool keep_presented = true;   // benchmarks turn the copy off
   std::vector<ScriptedPresent> presents;
   struct Sound {
     uint32_t time;

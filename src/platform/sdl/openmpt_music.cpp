@@ -75,7 +75,7 @@ std::vector<uint8_t> ReadModuleFile(const std::string& path, size_t max_bytes) {
 
 OpenMptMusic::OpenMptMusic(std::string library_name) : library_name_(std::move(library_name)) {}
 
-OpenMptMusic::~OpenMptMusic() { Close(); }
+OpenMptMusic::~OpenMptMusic() { Release(); }
 
 void OpenMptMusic::Startup() {
   if (closed_ || api_ != nullptr) return;
@@ -169,7 +169,9 @@ void OpenMptMusic::StopBackgroundPlay() {
   background_ = false;
 }
 
-void OpenMptMusic::Close() {
+void OpenMptMusic::Close() { Release(); }
+
+void OpenMptMusic::Release() {
   closed_ = true;
   if (api_ == nullptr) return;
   {

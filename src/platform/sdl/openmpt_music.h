@@ -56,6 +56,8 @@ class OpenMptMusic : public MusicLibrary {
   size_t Render(float* stereo, size_t frames);
 
  private:
+  // Frees every module and unloads the library; the destructor and Close share it.
+  void Release();
   struct Api;
   class DeviceLock;
 

@@ -78,11 +78,12 @@ void SdlAudioOutput::PlayWave(std::span<const uint8_t> bytes) {
   if (device_ == 0) return;
   Wave wave;
   if (!ParseWave(bytes, wave)) return;
-  Wave previous;
   SDL_LockAudioDevice(device_);
-  previous = mixer_.StartVoice(std::move(wave));
+  // The wave that is let go is freed when this goes out of scope, outside the lock, so the
+  // callback never waits for it.
+  // cppcheck-suppress unreadVariable ; held only to be freed after the unlock
+  const Wave previous = mixer_.StartVoice(std::move(wave));
   SDL_UnlockAudioDevice(device_);
-  // `previous` is freed here, outside the lock, so the callback never waits for it.
 }
 
 uint64_t SdlAudioOutput::FramesRendered() {

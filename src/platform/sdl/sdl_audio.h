@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/sdl/mixer.h"
 #include "platform/music_library.h"
+#include "platform/sdl/mixer.h"
 #include "platform/sdl/openmpt_music.h"
 
 namespace pelbo {

@@ -55,8 +55,8 @@ bool SdlPlatform::Open(int scale, bool fullscreen) {
     error_ = "no display is available (is DISPLAY or WAYLAND_DISPLAY set?)";
     return false;
   }
-  window_ = SDL_CreateWindow("Pelbo Colors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth, kWindowHeight,
-                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow("Pelbo Colors", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                             kWindowHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     error_ = SDL_GetError();
     return false;

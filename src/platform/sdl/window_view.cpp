@@ -4,9 +4,7 @@ namespace pelbo {
 
 namespace {
 
-bool SameLayoutAsImage(Uint32 format) {
-  return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
-}
+bool SameLayoutAsImage(Uint32 format) { return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888; }
 
 }  // namespace
 
@@ -22,8 +20,8 @@ bool WindowView::Open(SDL_Window* window, std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ != nullptr) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWindowWidth,
-                                 kWindowHeight);
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kWindowWidth, kWindowHeight);
   }
   if (texture_ == nullptr) {
     error = "this display cannot show the game (" + surface_error + "; " + SDL_GetError() +
