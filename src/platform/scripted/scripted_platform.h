@@ -76,7 +76,7 @@ class ScriptedPlatform : public Platform {
   bool shown = false;
   Surface icon;
   Surface presented{kWindowWidth, kWindowHeight};  // the window as the player last saw it
-  bool keep_presented = true;   // benchmarks turn the copy off
+  bool keep_presented = true;                      // benchmarks turn the copy off
   std::vector<ScriptedPresent> presents;
   struct Sound {
     uint32_t time;
