@@ -1,6 +1,6 @@
 // The ten backdrops and their veiled twins: file format and size, real detail spread over
-// the board, and a veil that is darker, less colourful, warm, and lies exactly over its
-// own picture.
+// the board, and a veil that is darker, less colourful, toned sepia, and lies exactly over
+// its own picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,13 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/art_measures.h"
 #include "tests/support/asset_image.h"
 
 namespace {
 
-using pelbo::test::LoadAssetImage;
-using pelbo::test::RepoPath;
-using pelbo::test::RgbImage;
+using namespace pelbo::test;
 
 constexpr int kBackdrops = 10;
 constexpr int kSize = 400;
@@ -36,60 +35,11 @@ const RgbImage& Picture(const std::string& path) {
   return it->second;
 }
 
-struct Plane {
-  int w = 0, h = 0;
-  std::vector<double> v;
-  double& at(int x, int y) { return v[static_cast<size_t>(y) * w + x]; }
-  double at(int x, int y) const { return v[static_cast<size_t>(y) * w + x]; }
-};
-
-Plane Luma(const RgbImage& img) {
-  Plane p{img.width, img.height, std::vector<double>(static_cast<size_t>(img.width) * img.height)};
-  for (int y = 0; y < img.height; ++y)
-    for (int x = 0; x < img.width; ++x) {
-      const auto c = img.At(x, y);
-      p.at(x, y) = 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
-    }
-  return p;
-}
-
 Plane FromFunction(const std::function<double(int, int)>& f) {
   Plane p{kSize, kSize, std::vector<double>(static_cast<size_t>(kSize) * kSize)};
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) p.at(x, y) = f(x, y);
   return p;
-}
-
-// Separable box blur with clamped borders.
-Plane BoxBlur(const Plane& in, int r) {
-  Plane tmp = in, out = in;
-  for (int y = 0; y < in.h; ++y)
-    for (int x = 0; x < in.w; ++x) {
-      double s = 0;
-      for (int d = -r; d <= r; ++d) s += in.at(std::clamp(x + d, 0, in.w - 1), y);
-      tmp.at(x, y) = s / (2 * r + 1);
-    }
-  for (int y = 0; y < in.h; ++y)
-    for (int x = 0; x < in.w; ++x) {
-      double s = 0;
-      for (int d = -r; d <= r; ++d) s += tmp.at(x, std::clamp(y + d, 0, in.h - 1));
-      out.at(x, y) = s / (2 * r + 1);
-    }
-  return out;
-}
-
-// Gradient magnitude in grey levels per pixel (central differences, one-sided at the border).
-Plane Gradient(const Plane& in) {
-  Plane out = in;
-  for (int y = 0; y < in.h; ++y)
-    for (int x = 0; x < in.w; ++x) {
-      const int xl = std::max(0, x - 1), xr = std::min(in.w - 1, x + 1);
-      const int yu = std::max(0, y - 1), yd = std::min(in.h - 1, y + 1);
-      const double gx = (in.at(xr, y) - in.at(xl, y)) / (xr - xl);
-      const double gy = (in.at(x, yd) - in.at(x, yu)) / (yd - yu);
-      out.at(x, y) = std::sqrt(gx * gx + gy * gy);
-    }
-  return out;
 }
 
 // Detail of each of the 64 board cells: the mean gradient of the luminance over the 48 x 48
@@ -100,8 +50,9 @@ std::array<double, 64> CellDetail(const Plane& luma) {
   for (int r = 0; r < 8; ++r)
     for (int c = 0; c < 8; ++c) {
       double s = 0;
-      for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 48; ++x) s += g.at(49 * c + x, 49 * r + y);
+      const Rect cell = BackdropCell(c, r);
+      for (int y = 0; y < cell.h; ++y)
+        for (int x = 0; x < cell.w; ++x) s += g.at(cell.x + x, cell.y + y);
       cells[8 * r + c] = s / (48 * 48);
     }
   return cells;
@@ -134,27 +85,8 @@ double Colourfulness(const RgbImage& img) {
   return spread + 0.3 * std::sqrt(mrg * mrg + myb * myb);
 }
 
-double Mean(const Plane& p) {
-  double s = 0;
-  for (double v : p.v) s += v;
-  return s / static_cast<double>(p.v.size());
-}
-
-// Pearson correlation of a with b displaced by (dx, dy), over the interior.
-double Correlation(const Plane& a, const Plane& b, int dx, int dy) {
-  constexpr int m = 8;
-  double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0, n = 0;
-  for (int y = m; y < a.h - m; ++y)
-    for (int x = m; x < a.w - m; ++x) {
-      const double u = a.at(x, y), v = b.at(x + dx, y + dy);
-      sa += u, sb += v, saa += u * u, sbb += v * v, sab += u * v, n += 1;
-    }
-  const double ca = saa / n - (sa / n) * (sa / n), cb = sbb / n - (sb / n) * (sb / n);
-  return (sab / n - (sa / n) * (sb / n)) / std::sqrt(ca * cb);
-}
-
 // Where the edges of a picture are, on the scale the veil's blur leaves intact.
-Plane EdgeMap(const RgbImage& img) { return Gradient(BoxBlur(Luma(img), 2)); }
+Plane EdgeMap(const RgbImage& img) { return Gradient(BoxBlur(LumaPlane(img), 2)); }
 
 struct JpegHeader {
   bool baseline = false, metadata = false;
@@ -231,7 +163,7 @@ TEST(BackdropArt, EveryBackdropShowsDetailAcrossTheBoard) {
   for (int k = 0; k < kBackdrops; ++k) {
     const RgbImage& img = Picture(SharpPath(k));
     ASSERT_EQ(img.width, kSize) << SharpPath(k);
-    EXPECT_GT(MedianCellDetail(Luma(img)), kDetailBar) << SharpPath(k) << ": most board cells would show a flat fill";
+    EXPECT_GT(MedianCellDetail(LumaPlane(img)), kDetailBar) << SharpPath(k) << ": most board cells would show a flat fill";
   }
 }
 
@@ -243,28 +175,21 @@ TEST(BackdropArt, EveryBoardCellShowsDetail) {
     ASSERT_EQ(img.height, kSize) << SharpPath(k);
     for (int row = 0; row < 8; ++row)
       for (int col = 0; col < 8; ++col) {
-        double sum = 0, sum2 = 0;
-        for (int y = 49 * row; y < 49 * row + 48; ++y)
-          for (int x = 49 * col; x < 49 * col + 48; ++x) {
-            const auto p = img.At(x, y);
-            const double v = 0.299 * p.r + 0.587 * p.g + 0.114 * p.b;
-            sum += v;
-            sum2 += v * v;
-          }
-        const double mean = sum / (48 * 48);
-        const double spread = std::sqrt(std::max(0.0, sum2 / (48 * 48) - mean * mean));
+        const double spread = std::sqrt(std::max(0.0, SpreadOf(img, BackdropCell(col, row), Luma).variance));
         EXPECT_GT(spread, 4.0) << SharpPath(k) << " cell " << col << "," << row;
       }
   }
 }
 
-TEST(BackdropArt, VeilIsDarkerLessColourfulAndWarm) {
+// The veil is a luminance ramp from dark umber to pale sand: red over green over blue on the
+// whole, and hardly a pixel off that order.
+TEST(BackdropArt, VeilIsDarkerLessColourfulAndSepia) {
   for (int k = 0; k < kBackdrops; ++k) {
     const RgbImage& sharp = Picture(SharpPath(k));
     const RgbImage& veil = Picture(VeiledPath(k));
     ASSERT_EQ(sharp.width, kSize);
     ASSERT_EQ(veil.width, kSize);
-    EXPECT_LT(Mean(Luma(veil)), 0.9 * Mean(Luma(sharp))) << VeiledPath(k) << " is not clearly darker";
+    EXPECT_LT(Mean(LumaPlane(veil)), 0.9 * Mean(LumaPlane(sharp))) << VeiledPath(k) << " is not clearly darker";
     EXPECT_LT(Colourfulness(veil), Colourfulness(sharp)) << VeiledPath(k) << " is more colourful than its picture";
     double r = 0, g = 0, b = 0;
     for (int y = 0; y < kSize; ++y)
@@ -274,12 +199,15 @@ TEST(BackdropArt, VeilIsDarkerLessColourfulAndWarm) {
       }
     EXPECT_GT(r, g) << VeiledPath(k) << " is not toned sepia";
     EXPECT_GT(g, b) << VeiledPath(k) << " is not toned sepia";
+    const double offRamp = ShareOf(veil, {0, 0, kSize, kSize}, [](Pixel p) { return p.r + 6 < p.g || p.g + 6 < p.b; });
+    EXPECT_LT(offRamp, 1.0 / 200) << VeiledPath(k) << " has colours outside the sepia ramp";
   }
 }
 
 // The board shows the veil and the picture through the same cell squares, so the veil must
 // show the same edges in the same places: its edge map matches its own picture's best
-// without any shift, and far better than any other picture's.
+// without any shift, and far better than any other picture's. Its tones follow the picture's
+// too, again best without a shift.
 TEST(BackdropArt, VeilLiesExactlyOverItsOwnPicture) {
   std::vector<Plane> sharpEdges, veilEdges;
   for (int k = 0; k < kBackdrops; ++k) {
@@ -290,12 +218,24 @@ TEST(BackdropArt, VeilLiesExactlyOverItsOwnPicture) {
     sharpEdges.push_back(EdgeMap(sharp));
     veilEdges.push_back(EdgeMap(veil));
   }
+  // Tones: nine veils follow their picture at 0.93 to 0.98; the bridge's measures 0.75, so it
+  // is held only to the shifts.
+  constexpr int kBridge = 4;
+  const std::pair<int, int> shifts[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}};
   for (int k = 0; k < kBackdrops; ++k) {
     const double own = Correlation(sharpEdges[k], veilEdges[k], 0, 0);
     EXPECT_GT(own, 0.6) << VeiledPath(k) << " does not show the edges of its picture";
-    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}})
+    for (const auto& [dx, dy] : shifts)
       EXPECT_GT(own, Correlation(sharpEdges[k], veilEdges[k], dx, dy))
           << VeiledPath(k) << " fits its picture better shifted by " << dx << "," << dy;
+    const Plane sharpTones = LumaPlane(Picture(SharpPath(k))), veilTones = LumaPlane(Picture(VeiledPath(k)));
+    const double tones = Correlation(sharpTones, veilTones, 0, 0);
+    if (k != kBridge) {
+      EXPECT_GT(tones, 0.8) << VeiledPath(k) << " does not show the tones of its picture";
+    }
+    for (const auto& [dx, dy] : shifts)
+      EXPECT_GT(tones, Correlation(sharpTones, veilTones, dx, dy))
+          << VeiledPath(k) << " follows the tones of its picture better shifted by " << dx << "," << dy;
     for (int j = 0; j < kBackdrops; ++j) {
       if (j == k) continue;
       EXPECT_GT(own, Correlation(sharpEdges[k], veilEdges[j], 0, 0) + 0.3)

@@ -10,20 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/art_measures.h"
 #include "tests/support/asset_image.h"
 
 namespace {
 
-using pelbo::test::LoadAssetImage;
-using pelbo::test::RgbImage;
-using Pixel = RgbImage::Pixel;
+using namespace pelbo::test;
 
 constexpr int kFrame = 36;
 constexpr int kFrames = 9;
 constexpr int kCell = 48;
 constexpr int kInset = 6;
-
-double Luma(Pixel p) { return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b; }
 
 struct CellPick {
   int x = 0, y = 0;
@@ -35,10 +32,8 @@ std::pair<CellPick, CellPick> BrightestAndDarkestCell(const RgbImage& back) {
   CellPick bright{0, 0, -1}, dark{0, 0, 1e9};
   for (int row = 0; row < 8; ++row)
     for (int col = 0; col < 8; ++col) {
-      double sum = 0;
-      for (int y = 0; y < kCell; ++y)
-        for (int x = 0; x < kCell; ++x) sum += Luma(back.At(49 * col + x, 49 * row + y));
-      const CellPick c{49 * col, 49 * row, sum / (kCell * kCell)};
+      const Rect cell = BackdropCell(col, row);
+      const CellPick c{cell.x, cell.y, SpreadOf(back, cell, Luma).mean};
       if (c.mean > bright.mean) bright = c;
       if (c.mean < dark.mean) dark = c;
     }
@@ -50,7 +45,7 @@ std::pair<CellPick, CellPick> BrightestAndDarkestCell(const RgbImage& back) {
 // the mean of the uncovered backdrop pixels in its 5 x 5 neighbourhood.
 double OutlineThatStandsOut(const RgbImage& hit, int frame, const RgbImage& back, CellPick cell) {
   auto inFigure = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < kFrame && y < kFrame && hit.At(kFrame * frame + x, kFrame + y) == Pixel{0, 0, 0};
+    return x >= 0 && y >= 0 && x < kFrame && y < kFrame && hit.At(kFrame * frame + x, kFrame + y) == kBlack;
   };
   // Backdrop luma under the square, over a margin of two pixels all round.
   auto under = [&](int x, int y) { return Luma(back.At(cell.x + kInset + x, cell.y + kInset + y)); };
@@ -76,8 +71,7 @@ TEST(HitBurst, KeepsToASixteenColourPalette) {
   std::set<uint32_t> colours;
   for (int y = 0; y < hit.height; ++y)
     for (int x = 0; x < hit.width; ++x) {
-      const Pixel p = hit.At(x, y);
-      colours.insert(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+      colours.insert(Pack(hit.At(x, y)));
     }
   EXPECT_LE(colours.size(), 16u);
   // A dark edge and a bright body: both must be there for the burst to show on any ground.

@@ -5,35 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "tests/support/art_measures.h"
 #include "tests/support/asset_image.h"
 
 namespace {
 
-using pelbo::test::LoadAssetImage;
-using pelbo::test::RgbImage;
-using Pixel = RgbImage::Pixel;
+using namespace pelbo::test;
 
-constexpr Pixel kBlack{0, 0, 0};
-constexpr Pixel kWhite{255, 255, 255};
 constexpr Pixel kYellow{255, 255, 0};
-
-struct Stats {
-  double mean = 0;      // mean brightness (average of R, G, B)
-  double variance = 0;  // of that brightness
-};
-
-Stats BrightnessStats(const RgbImage& img, int x0, int y0, int w, int h) {
-  double sum = 0, sum2 = 0;
-  for (int y = y0; y < y0 + h; ++y)
-    for (int x = x0; x < x0 + w; ++x) {
-      const Pixel p = img.At(x, y);
-      const double v = (p.r + p.g + p.b) / 3.0;
-      sum += v;
-      sum2 += v * v;
-    }
-  const double n = double(w) * h;
-  return {sum / n, sum2 / n - (sum / n) * (sum / n)};
-}
 
 TEST(ScreenArt, PicturesHaveTheirSizes) {
   const struct {
@@ -91,7 +70,7 @@ TEST_F(PlaygroundArt, BoardCellsAreDarkButNotFlat) {
   int detailed = 0;
   for (int row = 0; row < 8; ++row)
     for (int col = 0; col < 8; ++col) {
-      const Stats s = BrightnessStats(img, 4 + 49 * col, 4 + 49 * row, 48, 48);
+      const Spread s = SpreadOf(img, {4 + 49 * col, 4 + 49 * row, 48, 48}, Brightness);
       total += s.mean;
       EXPECT_LT(s.mean, 120.0) << "cell " << col << "," << row;
       EXPECT_GT(s.variance, 1.5) << "cell " << col << "," << row;
@@ -156,7 +135,7 @@ TEST_F(IntroArt, HighlightedLinkRecoloursOnlyTheLetters) {
 }
 
 TEST_F(IntroArt, ScrollBandIsPlainBackground) {
-  const Stats band = BrightnessStats(intro, 0, 380, 600, 16);
+  const Spread band = SpreadOf(intro, {0, 380, 600, 16}, Brightness);
   EXPECT_LT(band.variance, 16.0);
   const Pixel periwinkle{109, 127, 184};
   for (int y = 380; y < 396; ++y)

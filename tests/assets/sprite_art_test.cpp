@@ -11,24 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/art_measures.h"
 #include "tests/support/asset_image.h"
 
 namespace {
 
-using pelbo::test::LoadAssetImage;
-using pelbo::test::RgbImage;
-using Pixel = RgbImage::Pixel;
+using namespace pelbo::test;
 
-constexpr Pixel kBlack{0, 0, 0};
-constexpr Pixel kWhite{255, 255, 255};
 constexpr int kPiece = 48;
 constexpr int kColumns = 11;
 
 std::string StripPath(int index) { return "assets/pictures/sprSymbolSet" + std::to_string(index) + ".png"; }
-
-struct Rect {
-  int x, y, w, h;
-};
 
 // Counts mask-black pixels; reports every pixel that breaks the mask rule: the mask must be
 // strictly black or white and the figure pure black wherever the mask is white.
@@ -47,8 +40,6 @@ int CheckMaskedFigure(const RgbImage& figure, Rect f, const RgbImage& mask, Rect
     }
   return opaque;
 }
-
-uint32_t Pack(Pixel p) { return uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b; }
 
 // A fixed pseudo-random background, so that no mask fault can hide behind a plain colour.
 std::vector<uint32_t> NoisyBackground(int n) {

@@ -1,5 +1,5 @@
 # Sourced by every scene*/build.sh: the folders, one thread for ImageMagick, a scratch
-# folder, and the two steps every scene shares.
+# folder, the two steps every scene shares, and compile_tool for a scene's own painter.
 set -eu
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../../.." && pwd)
@@ -11,6 +11,7 @@ TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT
 mkdir -p "$OUTDIR"
 cd "$HERE"
+. "$ROOT/tools/common/compile.sh"
 
 # render SCENE.pov OUT.png [povray options]: no display, no antialiasing jitter (the same
 # pixels every run); the log is shown only when POV-Ray fails.

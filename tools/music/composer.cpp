@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "common/biquad.h"
+#include "common/file_write.h"
+#include "common/rng.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -31,41 +35,8 @@ constexpr int kChannels = 4;
 // ---------------------------------------------------------------------------------------------
 // Instrument samples
 
-struct Rng {  // xorshift32
-  uint32_t s;
-  explicit Rng(uint32_t seed) : s(seed) {}
-  uint32_t Next() {
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    return s;
-  }
-  double Bipolar() { return (Next() >> 8) * (2.0 / 16777216.0) - 1.0; }
-};
-
-struct Biquad {
-  double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  static Biquad Make(char type, double fc, double q, double rate) {
-    const double w = 2 * kPi * fc / rate, c = std::cos(w), al = std::sin(w) / (2 * q);
-    Biquad f;
-    if (type == 'l') {
-      f.b0 = (1 - c) / 2; f.b1 = 1 - c; f.b2 = (1 - c) / 2;
-    } else if (type == 'h') {
-      f.b0 = (1 + c) / 2; f.b1 = -(1 + c); f.b2 = (1 + c) / 2;
-    } else {
-      f.b0 = al; f.b1 = 0; f.b2 = -al;
-    }
-    const double a0 = 1 + al;
-    f.a1 = -2 * c / a0; f.a2 = (1 - al) / a0;
-    f.b0 /= a0; f.b1 /= a0; f.b2 /= a0;
-    return f;
-  }
-  double Run(double x) {
-    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1; x1 = x; y2 = y1; y1 = y;
-    return y;
-  }
-};
+using Rng = tools::XorShift32;
+using Biquad = tools::Biquad;
 
 struct Sample {
   std::string name;
@@ -189,8 +160,8 @@ Sample Kick() {
 Sample Snare() {
   std::vector<double> v(static_cast<size_t>(0.24 * kDrumRate));
   Rng rng(0x5a4e0001u);
-  Biquad lp = Biquad::Make('l', 5200, 0.7, kDrumRate);
-  Biquad hp = Biquad::Make('h', 900, 0.7, kDrumRate);
+  Biquad lp = Biquad::Make(Biquad::Kind::LowPass, 5200, 0.7, kDrumRate);
+  Biquad hp = Biquad::Make(Biquad::Kind::HighPass, 900, 0.7, kDrumRate);
   for (size_t n = 0; n < v.size(); ++n) {
     const double t = n / kDrumRate;
     const double noise = lp.Run(hp.Run(rng.Bipolar()));
@@ -204,8 +175,8 @@ Sample Snare() {
 Sample Hat(const std::string& name, double len, double tau, uint32_t seed) {
   std::vector<double> v(static_cast<size_t>(len * kDrumRate));
   Rng rng(seed);
-  Biquad hp = Biquad::Make('h', 5000, 0.8, kDrumRate);
-  Biquad hp2 = Biquad::Make('h', 5000, 0.8, kDrumRate);
+  Biquad hp = Biquad::Make(Biquad::Kind::HighPass, 5000, 0.8, kDrumRate);
+  Biquad hp2 = Biquad::Make(Biquad::Kind::HighPass, 5000, 0.8, kDrumRate);
   for (size_t n = 0; n < v.size(); ++n) {
     const double t = n / kDrumRate;
     v[n] = hp2.Run(hp.Run(rng.Bipolar())) * std::exp(-t / tau) * std::min(1.0, t / 0.0008);
@@ -609,9 +580,7 @@ int main(int argc, char** argv) {
                                  Hat("open hat", 0.30, 0.085, 0x4a700002u), Tom()};
   for (size_t i = 0; i < samples.size(); ++i) samples[i].volume = kSampleVolumes.at(i);
   const std::string mod = BuildModule(song, samples);
-  std::ofstream out(argv[2], std::ios::binary);
-  out.write(mod.data(), static_cast<std::streamsize>(mod.size()));
-  if (!out) Fail(std::string("cannot write ") + argv[2]);
+  tools::WriteFileBytes(argv[2], mod);
   const double row_s = 2.5 / song.tempo * song.speed;
   int rows = 0;
   for (int p : song.order) rows += song.pattern_rows[p];

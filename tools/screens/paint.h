@@ -1,5 +1,6 @@
-// Small raster toolkit for the screen generator: float RGB images, a fixed-seed PRNG,
-// value noise, signed distance shapes and the text sources (letters, pixel fonts).
+// Small raster toolkit for the screen generator: float RGB images, value noise, signed
+// distance shapes and the text sources (letters, pixel fonts). The buffers and the random
+// numbers are the art tools' shared ones (tools/common).
 #pragma once
 
 #include <algorithm>
@@ -13,15 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "common/raster.h"
+#include "common/rng.h"
+
 namespace screens {
 
-struct Rgb {
-  float r = 0, g = 0, b = 0;
-};
-inline Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-inline Rgb operator-(Rgb a, Rgb b) { return {a.r - b.r, a.g - b.g, a.b - b.b}; }
-inline Rgb operator*(Rgb a, float k) { return {a.r * k, a.g * k, a.b * k}; }
-inline Rgb operator*(Rgb a, Rgb b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
+using Rgb = tools::Colour<float>;
+using Rng = tools::SplitMix64<float>;
 inline Rgb Mix(Rgb a, Rgb b, float t) { return a + (b - a) * t; }
 inline float Luma(Rgb c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
@@ -31,13 +30,8 @@ inline float Smooth(float e0, float e1, float x) {
   return t * t * (3 - 2 * t);
 }
 
-struct Image {
-  int w = 0, h = 0;
-  std::vector<Rgb> px;
-  Image() = default;
-  Image(int width, int height, Rgb fill = {}) : w(width), h(height), px(size_t(width) * height, fill) {}
-  Rgb& at(int x, int y) { return px[size_t(y) * w + x]; }
-  const Rgb& at(int x, int y) const { return px[size_t(y) * w + x]; }
+struct Image : tools::Raster<Rgb> {
+  using Raster::Raster;
   Rgb Sample(float x, float y) const {  // bilinear, clamped at the edges
     x = std::clamp(x, 0.f, float(w - 1));
     y = std::clamp(y, 0.f, float(h - 1));
@@ -52,29 +46,9 @@ struct Image {
   }
 };
 
-// splitmix64: the same numbers on every compiler.
-struct Rng {
-  uint64_t s;
-  explicit Rng(uint64_t seed) : s(seed) {}
-  uint64_t Next() {
-    uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  float Uniform() { return float(Next() >> 40) / float(1 << 24); }  // [0, 1)
-  float Range(float a, float b) {
-    const float u = Uniform();
-    return a + (b - a) * u;
-  }
-};
-
-inline uint32_t Hash(int x, int y, uint32_t seed) {
-  uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u + seed * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return h ^ (h >> 16);
+inline float HashUnit(int x, int y, uint32_t seed) {
+  return float(tools::LatticeHash(x, y, seed) & 0xFFFFFF) / float(0xFFFFFF);
 }
-inline float HashUnit(int x, int y, uint32_t seed) { return float(Hash(x, y, seed) & 0xFFFFFF) / float(0xFFFFFF); }
 
 inline float ValueNoise(float x, float y, uint32_t seed) {
   const float fx = std::floor(x), fy = std::floor(y);

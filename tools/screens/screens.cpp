@@ -5,10 +5,8 @@
 
 #include "lettering.h"
 #include "painting.h"
+#include "common/png_stb.h"
 #include "src/assets/home_page.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
 
 using namespace screens;
 
@@ -43,13 +41,7 @@ Bytes Quantise(const Image& img) {
   return b;
 }
 
-void Save(const Bytes& b, const std::string& path) {
-  stbi_write_png_compression_level = 9;
-  if (!stbi_write_png(path.c_str(), b.w, b.h, 3, b.rgb.data(), b.w * 3)) {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    std::exit(1);
-  }
-}
+void Save(const Bytes& b, const std::string& path) { tools::WriteStbPng(path, b.w, b.h, b.rgb, 9); }
 
 // Soft drop shadow of a rectangle.
 void RectShadow(Image& img, int x0, int y0, int x1, int y1, int dx, int dy, float blur, float alpha, Rgb col) {
@@ -79,7 +71,7 @@ void IntroBackground(Image& img) {
   // Fine grain on the periwinkle ground; the same grain everywhere, the scroll band included.
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
-      const float g = float(int(Hash(x, y, 1001) % 7) - 3);
+      const float g = float(int(tools::LatticeHash(x, y, 1001) % 7) - 3);
       img.at(x, y) = kPeriwinkle + Rgb{g, g, g * 1.2f};
     }
 }

@@ -6,56 +6,21 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "common/biquad.h"
+#include "common/file_write.h"
+#include "common/rng.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 using Signal = std::vector<double>;
 
-// xorshift32: small, portable and identical everywhere, unlike std distributions.
-struct Rng {
-  uint32_t s;
-  explicit Rng(uint32_t seed) : s(seed) {}
-  uint32_t Next() {
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    return s;
-  }
-  double Uniform() { return (Next() >> 8) * (1.0 / 16777216.0); }  // [0, 1)
-  double Bipolar() { return Uniform() * 2.0 - 1.0; }
-};
-
-// RBJ biquad, direct form I.
-struct Biquad {
-  double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
-  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  static Biquad Make(const std::string& type, double fc, double q, double rate) {
-    const double w = 2 * kPi * fc / rate, c = std::cos(w), al = std::sin(w) / (2 * q);
-    Biquad f;
-    double a0;
-    if (type == "lp") {
-      f.b0 = (1 - c) / 2; f.b1 = 1 - c; f.b2 = (1 - c) / 2;
-    } else if (type == "hp") {
-      f.b0 = (1 + c) / 2; f.b1 = -(1 + c); f.b2 = (1 + c) / 2;
-    } else {  // band pass, 0 dB peak
-      f.b0 = al; f.b1 = 0; f.b2 = -al;
-    }
-    a0 = 1 + al;
-    f.a1 = -2 * c / a0; f.a2 = (1 - al) / a0;
-    f.b0 /= a0; f.b1 /= a0; f.b2 /= a0;
-    return f;
-  }
-  double Run(double x) {
-    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1; x1 = x; y2 = y1; y1 = y;
-    return y;
-  }
-};
+using Rng = tools::XorShift32;
+using Biquad = tools::Biquad;
 
 // A decaying sine partial added into out, starting at t0 seconds, with a short attack so
 // that nothing starts with a step.
@@ -118,12 +83,7 @@ void WriteWav(const std::string& path, const Signal& s, uint32_t rate, int bits)
   b += "data";
   Put32(b, static_cast<uint32_t>(data.size()));
   b += data;
-  std::ofstream f(path, std::ios::binary);
-  f.write(b.data(), static_cast<std::streamsize>(b.size()));
-  if (!f) {
-    std::cerr << "cannot write " << path << "\n";
-    std::exit(1);
-  }
+  tools::WriteFileBytes(path, b);
 }
 
 constexpr double kPeak = 0.66;  // about -3.6 dBFS: the effects play over the music
@@ -134,7 +94,7 @@ Signal PlaceClack() {
   Signal s(663, 0.0);
   Rng rng(0x1010101u);
   // The contact: a few milliseconds of band-passed noise.
-  Biquad bp = Biquad::Make("bp", 1700, 1.2, rate);
+  Biquad bp = Biquad::Make(Biquad::Kind::BandPass, 1700, 1.2, rate);
   for (size_t i = 0; i < s.size(); ++i) {
     const double t = i / rate;
     s[i] += 0.5 * bp.Run(rng.Bipolar() * std::exp(-t / 0.0025));
@@ -215,7 +175,7 @@ Signal ClearShimmer() {
       const double t = i / rate;
       if (i % 32 == 0) {
         const double fc = 1500 * std::pow(7000.0 / 1500.0, std::min(1.0, t / 0.35));
-        Biquad nb = Biquad::Make("bp", fc, 2.5, rate);
+        Biquad nb = Biquad::Make(Biquad::Kind::BandPass, fc, 2.5, rate);
         nb.x1 = bp.x1; nb.x2 = bp.x2; nb.y1 = bp.y1; nb.y2 = bp.y2;
         bp = nb;
       }

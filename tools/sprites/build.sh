@@ -1,14 +1,9 @@
 #!/bin/sh
 # Rebuilds every sprite picture and the icon from the sources in assets/src/sprites and assets/icon.
-set -eu
-root=$(cd "$(dirname "$0")/../.." && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+. "$(dirname "$0")/../common/build-env.sh"
 
-# No -march=native or -ffast-math: the pictures must come out byte-identical on every run.
-g++ -std=c++20 -O2 -Wall -Wextra -o "$tmp/gen_sprites" \
-  "$root/tools/sprites/gen_sprites.cpp" "$root/tools/sprites/pieces.cpp" \
-  "$root/tools/sprites/hit.cpp" "$root/tools/sprites/font.cpp" -lpng
+compile_tool "$root" "$tmp/gen_sprites" "$here/gen_sprites.cpp" "$here/pieces.cpp" "$here/hit.cpp" \
+  "$here/font.cpp" -lpng
 mkdir -p "$root/assets/pictures"
 "$tmp/gen_sprites" "$root"
 

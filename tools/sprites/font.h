@@ -2,7 +2,7 @@
 // The glyph strip of the intro screen's scrolling text.
 #include <string>
 
-#include "png_out.h"
+#include "picture.h"
 
 namespace sprites {
 

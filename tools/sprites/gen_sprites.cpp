@@ -6,7 +6,7 @@
 #include "font.h"
 #include "hit.h"
 #include "pieces.h"
-#include "png_out.h"
+#include "picture.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
   const std::string sources = root + "/assets/src/sprites/";
 
   const sprites::PieceStrips strips = sprites::MakePieceStrips(sources + "wild-letters.txt");
-  sprites::WritePng(pictures + "sprSymbolSet0.png", strips.mask, true);
+  tools::WritePng(pictures + "sprSymbolSet0.png", strips.mask, true);
   for (int h = 1; h <= 8; ++h)
-    sprites::WritePng(pictures + "sprSymbolSet" + std::to_string(h) + ".png", strips.hued[h]);
-  sprites::WritePalettePng(pictures + "sprHit.png", sprites::MakeHitStrip(), sprites::HitPalette());
-  sprites::WritePng(pictures + "picFonte.png", sprites::MakeGlyphStrip(sources + "font.txt"));
+    tools::WritePng(pictures + "sprSymbolSet" + std::to_string(h) + ".png", strips.hued[h]);
+  tools::WritePalettePng(pictures + "sprHit.png", sprites::MakeHitStrip(), sprites::HitPalette());
+  tools::WritePng(pictures + "picFonte.png", sprites::MakeGlyphStrip(sources + "font.txt"));
   return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The nine frames of the burst shown where a full row or column is cleared.
-#include "png_out.h"
+#include "picture.h"
 
 namespace sprites {
 

@@ -2,7 +2,7 @@
 // The eleven piece figures, their shared mask strip and the eight hued strips.
 #include <string>
 
-#include "png_out.h"
+#include "picture.h"
 
 namespace sprites {
 

@@ -4,7 +4,7 @@
 # night sky, the bursts, their smoke and glow behind it; then finished to
 # 400 x 400 and veiled.
 . "$(dirname "$0")/../common.sh"
-g++ -std=c++20 -O2 -Wall -Wextra -o "$TMP/fireworks" fireworks.cpp -lm
+compile_tool "$ROOT" "$TMP/fireworks" fireworks.cpp -lm
 render arena.pov "$TMP/arena.png" +WT1 +W800 +H800 +A0.2 +AM2 +R2 +UA
 "$TMP/fireworks" "$TMP/arena.png" "$TMP/night.png"
 "$IM" "$TMP/night.png" -sigmoidal-contrast 2x40% "$TMP/graded.png"

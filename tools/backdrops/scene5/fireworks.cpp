@@ -2,7 +2,7 @@
 // smoke and glow, and lays the floodlit arena (rendered with a transparent sky)
 // on top.
 // Usage: fireworks ARENA.png OUT.png
-// Deterministic: own PRNG, fixed seeds, no std distributions.
+// Deterministic: the tools' own PRNG, fixed seeds, no std distributions.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -12,36 +12,20 @@
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+
+#include "common/png_stb.h"
+#include "common/raster.h"
+#include "common/rng.h"
 
 namespace {
 
-struct Rng {
-  uint64_t s;
-  explicit Rng(uint64_t seed) : s(seed) {}
-  uint64_t Next() {
-    uint64_t z = (s += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  double Uniform() { return static_cast<double>(Next() >> 11) * (1.0 / 9007199254740992.0); }
-  double Range(double a, double b) { return a + (b - a) * Uniform(); }
-};
+using Rng = tools::SplitMix64<double>;
+using Rgb = tools::Colour<double>;
 
-struct Rgb {
-  double r = 0, g = 0, b = 0;
-};
-Rgb operator*(Rgb c, double k) { return {c.r * k, c.g * k, c.b * k}; }
-Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
 Rgb Mix(Rgb a, Rgb b, double t) { return a * (1 - t) + b * t; }
 
-struct Canvas {
-  int w, h;
-  std::vector<Rgb> px;
-  Canvas(int w_, int h_) : w(w_), h(h_), px(static_cast<size_t>(w_) * h_) {}
-  Rgb& At(int x, int y) { return px[static_cast<size_t>(y) * w + x]; }
+struct Canvas : tools::Raster<Rgb> {
+  Canvas(int w_, int h_) : Raster(w_, h_) {}
   // A soft round dot, additive.
   void Splat(double x, double y, double radius, Rgb c) {
     const int r = static_cast<int>(std::ceil(radius * 2.5));
@@ -54,7 +38,7 @@ struct Canvas {
         const double dx = i + 0.5 - x, dy = j + 0.5 - y;
         const double g = std::exp(-(dx * dx + dy * dy) * inv);
         if (g < 0.004) continue;
-        At(i, j) = At(i, j) + c * g;
+        at(i, j) = at(i, j) + c * g;
       }
     }
   }
@@ -88,12 +72,7 @@ void BoxBlur(std::vector<Rgb>& v, int w, int h, int r) {
 }
 
 // Smooth value noise for the smoke.
-double Hash2(int x, int y, uint32_t seed) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  h ^= h >> 16;
-  return (h & 0xFFFFFF) / 16777215.0;
-}
+double Hash2(int x, int y, uint32_t seed) { return (tools::LatticeHash(x, y, seed) & 0xFFFFFF) / 16777215.0; }
 double ValueNoise(double x, double y, uint32_t seed) {
   const int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
   const double fx = x - xi, fy = y - yi;
@@ -239,7 +218,7 @@ int main(int argc, char** argv) {
     const double t = std::clamp(y / (0.70 * h), 0.0, 1.0);
     const Rgb top{0.004, 0.007, 0.030}, mid{0.012, 0.016, 0.050}, low{0.085, 0.050, 0.045};
     const Rgb c = t < 0.6 ? Mix(top, mid, t / 0.6) : Mix(mid, low, std::pow((t - 0.6) / 0.4, 1.5));
-    for (int x = 0; x < w; ++x) sky.At(x, y) = c;
+    for (int x = 0; x < w; ++x) sky.at(x, y) = c;
   }
   for (int s = 0; s < 140; ++s) {
     const double x = starRng.Range(0, w), y = starRng.Range(0, h * 0.55);
@@ -272,7 +251,7 @@ int main(int argc, char** argv) {
         const double f = std::exp(-(dx * dx + dy * dy) / (b.radius * b.radius * 1.6));
         lit = lit + Mix(b.outer, b.inner, 0.5) * (0.09 * f);
       }
-      smoke.At(x, y) = lit * d;
+      smoke.at(x, y) = lit * d;
     }
   }
 
@@ -308,9 +287,6 @@ int main(int argc, char** argv) {
     out[i * 3 + 2] = ToByte(c.b);
   }
   stbi_image_free(arena);
-  if (!stbi_write_png(argv[2], w, h, 3, out.data(), w * 3)) {
-    std::fprintf(stderr, "cannot write %s\n", argv[2]);
-    return 1;
-  }
+  tools::WriteStbPng(argv[2], w, h, out, 8);
   return 0;
 }

@@ -1,0 +1,57 @@
+#pragma once
+// Measures the art tests take of committed pictures: luminance, the spread of a measure over a
+// rectangle, shares of pixel kinds (a census), and luminance planes with the blur, gradient
+// and correlation that tell detail, sharpness and alignment.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "asset_image.h"
+
+namespace pelbo::test {
+
+using Pixel = RgbImage::Pixel;
+
+inline constexpr Pixel kBlack{0, 0, 0};
+inline constexpr Pixel kWhite{255, 255, 255};
+
+struct Rect {
+  int x, y, w, h;
+};
+
+// The 48 x 48 square that board cell (col, row) shows of a 400 x 400 backdrop.
+Rect BackdropCell(int col, int row);
+
+// Rec. 601 luma, 0..255.
+double Luma(Pixel p);
+// Plain mean of the three channels, 0..255.
+double Brightness(Pixel p);
+uint32_t Pack(Pixel p);  // 0xRRGGBB
+
+struct Spread {
+  double mean = 0;
+  double variance = 0;
+};
+// Mean and variance of a per-pixel measure (Luma, Brightness, ...) over a rectangle.
+Spread SpreadOf(const RgbImage& img, Rect r, double (*measure)(Pixel));
+
+// Census: the share of a rectangle's pixels that are of one kind.
+double ShareOf(const RgbImage& img, Rect r, const std::function<bool(Pixel)>& kind);
+
+struct Plane {
+  int w = 0, h = 0;
+  std::vector<double> v;
+  double& at(int x, int y) { return v[static_cast<size_t>(y) * w + x]; }
+  double at(int x, int y) const { return v[static_cast<size_t>(y) * w + x]; }
+};
+
+Plane LumaPlane(const RgbImage& img);
+double Mean(const Plane& p);
+// Separable box blur of radius r with clamped borders.
+Plane BoxBlur(const Plane& in, int r);
+// Gradient magnitude in levels per pixel (central differences, one-sided at the border).
+Plane Gradient(const Plane& in);
+// Pearson correlation of a with b displaced by (dx, dy), over the interior 8 pixels in.
+double Correlation(const Plane& a, const Plane& b, int dx, int dy);
+
+}  // namespace pelbo::test
