@@ -11,6 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   pelbo::storm::ByteEvents source(data, size);
   pelbo::storm::StormLimits limits;
   limits.replay = "the crash file the fuzzer wrote";
+  limits.once = true;  // a fresh start decodes every picture: one program run an input
   const auto report = pelbo::storm::RunStorm(source, 4242, PELBO_ASSET_DIR "/music", limits);
   if (!report.ok) {
     std::fprintf(stderr, "storm rule broken: %s\n", report.failure.c_str());

@@ -114,11 +114,11 @@ class Storm {
     Watchdog watchdog(heartbeat_, limits_.replay);
     try {
       Start();
-      while (!os_.SourceDry()) {
+      while (!os_.SourceDry() && !ended_) {
         AtTop();
         DeliverOne();
       }
-      AtTop();
+      if (!ended_) AtTop();
     } catch (const StormFailure& failure) {
       Fail(failure.what);
     } catch (const std::exception& error) {
@@ -179,12 +179,12 @@ class Storm {
     Require(FirstDifference(os_.seen, MainForm.Image, "the window differs from the window image"), "screen");
     if (MainBas.InGame == 0) return;
     // A fresh drawing of the data must change nothing on screen.
-    const Surface drawn = MainForm.Image;
+    drawn_ = MainForm.Image;
     os_.presenting = false;
     DrawBoard();
     os_.presenting = true;
-    const std::string differs = FirstDifference(MainForm.Image, drawn, "a fresh DrawBoard differs from the screen");
-    MainForm.Image = drawn;
+    const std::string differs = FirstDifference(MainForm.Image, drawn_, "a fresh DrawBoard differs from the screen");
+    MainForm.Image = drawn_;
     Require(differs, "screen");
     MaybeArrange();
   }
@@ -203,6 +203,10 @@ class Storm {
       try {
         DeliverTopLevelEvent(event);
       } catch (const ProgramEnded&) {
+        if (limits_.once) {
+          ended_ = true;
+          return;
+        }
         ++report_.restarts;
         last_stage_index_ = 0;
         Start();
@@ -224,7 +228,9 @@ class Storm {
   StormReport report_;
   CoveredWatch covered_;
   int last_stage_index_ = 0;
+  bool ended_ = false;
   ScreenInputs last_inputs_;
+  Surface drawn_;  // kept between checks: its pixels are reused, not allocated afresh
   std::atomic<uint64_t> heartbeat_{0};
 };
 

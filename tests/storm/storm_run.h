@@ -16,6 +16,7 @@ struct StormLimits {
   uint32_t wall_base_ms = 2000;
   uint32_t wall_per_virtual_s_ms = 250;
   std::string replay;  // how to run this storm again, printed when it hangs
+  bool once = false;   // end the storm when the program ends, instead of starting it again
 };
 
 struct StormReport {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/shutdown_signals.h"
 
 namespace pelbo {
 
@@ -14,6 +15,7 @@ namespace {
 constexpr int kWidth = 600;
 constexpr int kHeight = 400;
 constexpr uint32_t kTickMs = 20;
+constexpr int32_t kSignalCheckMs = 100;
 
 int32_t Ahead(uint32_t a, uint32_t b) { return static_cast<int32_t>(b - a); }
 
@@ -40,6 +42,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Open() {
+  CatchShutdownSignals();
   // Drawing is done in software; without this hint SDL routes the window surface through
   // the CPU OpenGL emulation on machines without a GPU, at ten times the cost.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -116,6 +119,10 @@ bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
 
 bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
   for (;;) {
+    if (ShutdownSignal() != 0) {
+      event = {EventKind::Close, 0, 0, 0, 0};
+      return true;
+    }
     const uint32_t now = SDL_GetTicks();
     if (TickDue(now)) {
       next_tick_ += kTickMs;
@@ -126,6 +133,7 @@ bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
     int32_t wait = Ahead(now, deadline);
     if (wait <= 0) return false;
     if (timer_on_) wait = std::min(wait, Ahead(now, next_tick_));
+    wait = std::min(wait, kSignalCheckMs);  // a shutdown signal does not always cut a wait short
     SDL_Event in;
     if (SDL_WaitEventTimeout(&in, std::max(wait, 1)) != 0) {
       if (Translate(in, event)) return true;
@@ -134,6 +142,7 @@ bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
 }
 
 bool SdlPlatform::PollEvent(Event& event) {
+  if (ShutdownSignal() != 0) return WaitEvent(SDL_GetTicks(), event);
   if (TickDue(SDL_GetTicks())) return WaitEvent(SDL_GetTicks(), event);
   SDL_Event in;
   while (SDL_PollEvent(&in) != 0) {
