@@ -15,6 +15,9 @@ namespace {
 #ifndef PELBO_STORM_EVENTS
 #define PELBO_STORM_EVENTS 15000
 #endif
+#ifndef PELBO_STORM_WALL_BASE_MS
+#define PELBO_STORM_WALL_BASE_MS 2000
+#endif
 
 // PELBO_STORM_SEED=<n> runs that one seed alone.
 TEST(InputStorm, EveryRuleHoldsWhateverArrivesWhen) {
@@ -24,6 +27,7 @@ TEST(InputStorm, EveryRuleHoldsWhateverArrivesWhen) {
   for (uint64_t seed = first; seed < first + seeds; ++seed) {
     RandomEvents source(seed, events);
     StormLimits limits;
+    limits.wall_base_ms = PELBO_STORM_WALL_BASE_MS;
     limits.replay = "PELBO_STORM_SEED=" + std::to_string(seed) + " " + testing::internal::GetArgvs()[0];
     const StormReport report = RunStorm(source, static_cast<uint32_t>(seed), PELBO_ASSET_DIR "/music", limits);
     EXPECT_TRUE(report.ok) << "seed " << seed << ": " << report.failure << "\n  replay: " << limits.replay;

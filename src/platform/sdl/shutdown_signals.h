@@ -5,7 +5,8 @@
 
 namespace pelbo {
 
-// Installs the handlers; SDL's own for SIGINT and SIGTERM are then not installed.
+// Installs the handlers, except for a signal the game was started with ignored; SDL's own
+// handlers for SIGINT and SIGTERM are then not installed.
 void CatchShutdownSignals();
 // The first shutdown signal caught, 0 while none has arrived.
 int ShutdownSignal();

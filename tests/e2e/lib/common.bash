@@ -166,7 +166,8 @@ start_game_watched() {
   env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" /usr/bin/perl -e '
     my ($out, $pidfile, @cmd) = @ARGV;
     my $pid = fork() // die "fork: $!";
-    if ($pid == 0) { exec(@cmd) or exit 127; }
+    # As from a terminal: a background job of a script would start with SIGINT ignored.
+    if ($pid == 0) { $SIG{$_} = "DEFAULT" for qw(INT TERM HUP); exec(@cmd) or exit 127; }
     open(my $p, ">", $pidfile) or die; print $p "$pid\n"; close($p);
     $SIG{ALRM} = sub { kill("KILL", $pid) };
     alarm(90);
