@@ -44,9 +44,10 @@ while read -r moment signal; do
   kill -s "$signal" "$GAME_PID"
   wait_watched 5
   expected="exit $((128 + $(kill -l "$signal")))"
-  if [ "$WATCHED_HOW" != "$expected" ]; then
-    [ "$moment" = startup ] && [ "$WATCHED_HOW" = "signal $(kill -l "$signal")" ] ||
-      fail "SIG$signal in $moment: the game ended with $WATCHED_HOW, expected $expected"
+  # Before the handlers are installed, the signal's own default ends the game.
+  if [ "$WATCHED_HOW" != "$expected" ] &&
+    ! { [ "$moment" = startup ] && [ "$WATCHED_HOW" = "signal $(kill -l "$signal")" ]; }; then
+    fail "SIG$signal in $moment: the game ended with $WATCHED_HOW, expected $expected"
   fi
   expect_quiet_stderr
   log "SIG$signal in $moment: $WATCHED_HOW after $(($(now_ms) - sent)) ms"
