@@ -163,6 +163,7 @@ start_game() {
 start_game_watched() {
   WIN=""
   rm -f "$WORK/watched" "$WORK/watched.pid"
+  # shellcheck disable=SC2016  # the watcher is a perl program, quoted as it stands
   env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" /usr/bin/perl -e '
     my ($out, $pidfile, @cmd) = @ARGV;
     my $pid = fork() // die "fork: $!";
