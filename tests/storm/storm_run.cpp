@@ -4,12 +4,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <thread>
 #include <exception>
 #include <sstream>
 
@@ -20,6 +15,7 @@
 #include "shell/lifecycle.h"
 #include "shell/main_bas.h"
 #include "shell/pacing.h"
+#include "watchdog.h"
 
 namespace pelbo::storm {
 
@@ -66,39 +62,6 @@ struct ScreenInputs {
            hue.cells == o.hue.cells && covered.cells == o.covered.cells && tray_shape == o.tray_shape &&
            tray_hue == o.tray_hue;
   }
-};
-
-// A game stuck in a loop that never reaches a wait cannot be caught by the checks; after a
-// minute without one, the watchdog says which storm hung and ends the process.
-class Watchdog {
- public:
-  Watchdog(const std::atomic<uint64_t>& heartbeat, const std::string& replay)
-      : thread_([this, &heartbeat, replay] {
-          std::unique_lock lock(mutex_);
-          uint64_t seen = heartbeat.load();
-          while (!wake_.wait_for(lock, std::chrono::seconds(60), [this] { return done_; })) {
-            const uint64_t now = heartbeat.load();
-            if (now == seen) {
-              std::fprintf(stderr, "storm: the game hung (no wait reached for 60 s); replay: %s\n", replay.c_str());
-              std::abort();
-            }
-            seen = now;
-          }
-        }) {}
-  ~Watchdog() {
-    {
-      std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  bool done_ = false;
-  std::thread thread_;
 };
 
 class Storm {
