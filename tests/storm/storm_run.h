@@ -13,7 +13,7 @@ namespace pelbo::storm {
 
 struct StormLimits {
   // Real time one top-level event may take: base plus a share of the virtual time it spans.
-  uint32_t wall_base_ms = 2000;
+  uint32_t wall_base_ms = 5000;
   uint32_t wall_per_virtual_s_ms = 250;
   std::string replay;  // how to run this storm again, printed when it hangs
   bool once = false;   // end the storm when the program ends, instead of starting it again

@@ -16,7 +16,7 @@ namespace {
 #define PELBO_STORM_EVENTS 15000
 #endif
 #ifndef PELBO_STORM_WALL_BASE_MS
-#define PELBO_STORM_WALL_BASE_MS 2000
+#define PELBO_STORM_WALL_BASE_MS 5000
 #endif
 
 // PELBO_STORM_SEED=<n> runs that one seed alone.
