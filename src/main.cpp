@@ -6,6 +6,7 @@
 #include "assets/version.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/shutdown_signals.h"
 #include "shell/lifecycle.h"
 
 int main(int argc, char* argv[]) {
@@ -29,5 +30,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "Pelbo Colors: cannot open the game window: %s\n", platform.error().c_str());
     return 1;
   }
-  return pelbo::RunProgram(platform);
+  const int status = pelbo::RunProgram(platform);
+  // Ended by a signal: the shutdown ran; the status says which signal it was.
+  if (const int signal = pelbo::ShutdownSignal()) return 128 + signal;
+  return status;
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Closing the window through the window manager (WM_DELETE_WINDOW, never a kill) ends the
-# game with status 0 in every mode: on the intro, in a dealt game, and in the middle of the
-# stage reveal, when the game is waiting inside an animation.
+# game with status 0 in every mode: on the intro, in a dealt game, in the middle of the
+# stage reveal and right after RESET, when the game is waiting inside an animation (the
+# wipe, then the reveal). The waits too short to hit from outside are closed in the
+# scripted scenario tests.
 source "$(dirname "$0")/lib/common.bash"
 e2e_init "$@"
 command -v wmctrl >/dev/null || fail "wmctrl is missing (scripts/setup installs it)"
@@ -29,6 +31,11 @@ while read -r mode how; do
       sleep 0.5
       shows_dealt_game && fail "the reveal was over before the window could be closed in it"
       ;;
+    restart)
+      key space
+      expect_screen dealt_game 20
+      click 450 375  # RESET: the wipe, then a new reveal
+      ;;
   esac
   sent=$(now_ms)
   "close_by_$how"
@@ -39,5 +46,6 @@ done <<'EOF'
 intro wmctrl
 game alt_f4
 reveal wmctrl
+restart wmctrl
 EOF
 log "ok"

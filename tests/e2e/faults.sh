@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Faults around the game: without a display it ends at once with status 1 and says why on
-# stderr; with its music file missing, empty, garbage, cut short or a directory, or with no
-# sound device at all, it still starts, shows the intro, starts a game on space, stays
-# silent where there is no tune, and ends with status 0 without a word on stderr.
+# stderr; with its music file missing, empty, garbage, cut short, a directory, a pipe nobody
+# writes to, a link to /dev/zero, a link loop or a 200 MB file, or with no sound device at
+# all, it still starts within its normal time, shows the intro, starts a game on space,
+# stays silent where there is no tune, and ends with status 0 without a word on stderr.
 source "$(dirname "$0")/lib/common.bash"
 e2e_init "$@"
 
@@ -43,6 +44,10 @@ arrange_music() {  # CASE FOLDER
     garbage) head -c 60000 "$EXE" >"$snd" ;;  # bytes of the wrong kind, no tracker header
     truncated) head -c 1500 "$real" >"$snd" ;; # a module header with its song cut off
     directory) mkdir "$snd" ;;
+    fifo) mkfifo "$snd" ;;                      # nobody ever writes: opening it must not block
+    dev-zero) ln -s /dev/zero "$snd" ;;         # endless: reading it must not go on for ever
+    link-loop) ln -s PelboColors.snd "$snd" ;;  # a link to itself
+    huge) cp "$real" "$snd" && truncate -s 200M "$snd" ;;  # a real tune with a sparse 200 MB tail
     no-sound-device) cp "$real" "$snd" ;;
   esac
 }
@@ -53,12 +58,16 @@ while read -r case_name sound; do
   cp "$EXE" "$folder/pelbo-colors"
   arrange_music "$case_name" "$folder"
   audio="$WORK/$case_name.raw"
+  started=$(now_ms)
   if [ "$sound" = no-device ]; then
     start_game "$folder/pelbo-colors" SDL_AUDIODRIVER=no-such-driver
   else
     start_game "$folder/pelbo-colors" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio"
   fi
   wait_window
+  took=$(($(now_ms) - started))
+  # Start-up takes well under a second here; a file read whole or a blocking open shows.
+  [ "$took" -lt 5000 ] || fail "$case_name: the window took $took ms to appear"
   expect_screen intro 10
   key m  # the music key with nothing to play: flips the switch, starts nothing
   key m
@@ -76,7 +85,7 @@ while read -r case_name sound; do
     cmp -s -n "$size" "$audio" /dev/zero ||
       fail "$case_name: the sound device got noise with no tune to play (peak $(audio_peak "$audio" 0 "$size")/1000)"
   fi
-  log "$case_name: intro, game, status 0"
+  log "$case_name: window after $took ms, intro, game, status 0"
   rm -rf "$folder" "$audio"
 done <<'EOF'
 missing silent
@@ -84,6 +93,10 @@ empty silent
 garbage silent
 truncated any
 directory silent
+fifo silent
+dev-zero silent
+link-loop silent
+huge silent
 no-sound-device no-device
 EOF
 log "ok"

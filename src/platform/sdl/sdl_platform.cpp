@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/shutdown_signals.h"
 
 namespace pelbo {
 
@@ -36,6 +37,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Open(int scale, bool fullscreen) {
+  CatchShutdownSignals();
   // Drawing is done in software; without this hint SDL routes the window surface through
   // the CPU OpenGL emulation on machines without a GPU, at ten times the cost.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -152,6 +154,10 @@ bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
 
 bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
   for (;;) {
+    if (ShutdownSignal() != 0) {
+      event = {EventKind::Close, 0, 0, 0, 0};
+      return true;
+    }
     const uint32_t now = SDL_GetTicks();
     if (TickDue(now)) {
       next_tick_ += kScrollTickMs;
@@ -170,6 +176,7 @@ bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
 }
 
 bool SdlPlatform::PollEvent(Event& event) {
+  if (ShutdownSignal() != 0) return WaitEvent(SDL_GetTicks(), event);
   if (TickDue(SDL_GetTicks())) return WaitEvent(SDL_GetTicks(), event);
   SDL_Event in;
   while (SDL_PollEvent(&in) != 0) {

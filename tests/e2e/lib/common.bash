@@ -33,6 +33,7 @@ WORK=""
 XVFB_PID=""
 WM_PID=""
 GAME_PID=""
+WATCHER_PID=""
 WIN=""
 EXE=""
 ASSET_DIR=""
@@ -161,6 +162,45 @@ start_game() {
   WIN=""
   env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" timeout -k 5 90 "$exe" >"$WORK/game.out" 2>"$WORK/game.err" &
   GAME_PID=$!
+}
+
+# start_game_watched [NAME=VALUE...]: the game in the background under a small perl
+# watcher (perl is part of every Debian system) that tells a normal exit from death by a
+# signal, which a shell's status cannot: when the game ends, "$WORK/watched" holds
+# "exit N" or "signal N" and the CPU seconds the game used. GAME_PID is the game itself.
+start_game_watched() {
+  WIN=""
+  rm -f "$WORK/watched" "$WORK/watched.pid"
+  # shellcheck disable=SC2016  # the watcher is a perl program, quoted as it stands
+  env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" /usr/bin/perl -e '
+    my ($out, $pidfile, @cmd) = @ARGV;
+    my $pid = fork() // die "fork: $!";
+    # As from a terminal: a background job of a script would start with SIGINT ignored.
+    if ($pid == 0) { $SIG{$_} = "DEFAULT" for qw(INT TERM HUP); exec(@cmd) or exit 127; }
+    open(my $p, ">", $pidfile) or die; print $p "$pid\n"; close($p);
+    $SIG{ALRM} = sub { kill("KILL", $pid) };
+    alarm(90);
+    waitpid($pid, 0);
+    my $status = $?;
+    my @t = times();
+    open(my $o, ">", "$out.tmp") or die;
+    printf $o "%s %.2f\n", ($status & 127) ? "signal " . ($status & 127) : "exit " . ($status >> 8), $t[2] + $t[3];
+    close($o);
+    rename("$out.tmp", $out);
+  ' "$WORK/watched" "$WORK/watched.pid" "$EXE" >"$WORK/game.out" 2>"$WORK/game.err" &
+  WATCHER_PID=$!
+  poll 10 test -s "$WORK/watched.pid" || fail "the watcher did not start the game"
+  GAME_PID="$(cat "$WORK/watched.pid")"
+}
+
+# wait_watched SECONDS: waits for the watched game to end; WATCHED_HOW ("exit N" or
+# "signal N") and WATCHED_CPU (seconds) say how it ended.
+wait_watched() {
+  poll "$1" test -s "$WORK/watched" || fail "the game still runs $1 s after it was told to end"
+  wait "$WATCHER_PID" 2>/dev/null || true
+  GAME_PID=""
+  read -r how number WATCHED_CPU <"$WORK/watched"
+  WATCHED_HOW="$how $number"
 }
 
 game_running() { [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; }

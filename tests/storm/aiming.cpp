@@ -1,0 +1,65 @@
+#include "aiming.h"
+
+#include <vector>
+
+#include "core/main_bas.h"
+#include "play/placing.h"
+#include "presentation/board_view.h"
+
+namespace pelbo::storm {
+
+namespace {
+
+bool Fits(int c, int r) {
+  const ProbeRecord saved = MainForm.Probe;
+  MainForm.Probe.Col = static_cast<int16_t>(c);
+  MainForm.Probe.Row = static_cast<int16_t>(r);
+  const bool fits = ProbeNeighbours();
+  MainForm.Probe = saved;
+  return fits;
+}
+
+bool FillsALine(int c, int r) {
+  int in_row = 0, in_col = 0;
+  for (int k = 0; k < kBoardSize; ++k) {
+    in_row += MainBas.BoardHue(k, r) != 0;
+    in_col += MainBas.BoardHue(c, k) != 0;
+  }
+  return in_row == kBoardSize - 1 || in_col == kBoardSize - 1;
+}
+
+float Centre(int index) { return 4.0f + 49.0f * static_cast<float>(index) + 24.0f; }
+
+}  // namespace
+
+void AimClick(Event& click, uint32_t pick) {
+  if (MainBas.InGame == 0) return;
+  std::vector<int> fitting, filling;
+  for (int cell = 0; cell < kBoardSize * kBoardSize; ++cell) {
+    const int c = cell % kBoardSize, r = cell / kBoardSize;
+    if (!Fits(c, r)) continue;
+    fitting.push_back(cell);
+    if (FillsALine(c, r)) filling.push_back(cell);
+  }
+  const std::vector<int>& from = filling.empty() ? fitting : filling;
+  if (from.empty()) return;
+  const int cell = from[pick % from.size()];
+  click.x = Centre(cell % kBoardSize);
+  click.y = Centre(cell / kBoardSize);
+}
+
+void ArrangeStageEnd(uint32_t pick) {
+  const int row = static_cast<int>(pick % kBoardSize);
+  const int gap = static_cast<int>((pick / kBoardSize) % kBoardSize);
+  for (int c = 0; c < kBoardSize; ++c) {
+    for (int r = 0; r < kBoardSize; ++r) {
+      const bool piece = r == row && c != gap;
+      MainBas.BoardShape(c, r) = piece ? MainBas.CurShape : 0;
+      MainBas.BoardHue(c, r) = piece ? MainBas.CurHue : 0;
+      MainBas.BoardCovered(c, r) = 1;
+    }
+  }
+  DrawBoard();
+}
+
+}  // namespace pelbo::storm

@@ -1,0 +1,61 @@
+#pragma once
+// The scripted platform fed by an event source, one event ahead, with a check run at every
+// wait (so after every event, wherever the game takes it) and the window as the player
+// would see it: only what each present names as changed reaches it.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "event_source.h"
+#include "platform/scripted/scripted_platform.h"
+
+namespace pelbo::storm {
+
+// A broken rule or a hang: ends the storm with the message.
+struct StormFailure {
+  std::string what;
+};
+
+// The waits an event can arrive in, told apart by their length.
+enum class WaitKind { Top, Reveal, Wipe, Slide, Burst, Deal, StagePause, Other, Count };
+const char* WaitKindName(WaitKind kind);
+
+class StormPlatform : public ScriptedPlatform {
+ public:
+  StormPlatform(EventSource& source, std::function<void()> at_every_wait);
+
+  bool WaitEvent(uint32_t deadline, Event& event) override;
+  bool PollEvent(Event& event) override;
+  void Present(const Surface& image, const Rect& dirty) override;
+  void PlayWave(std::span<const uint8_t>) override { ++waves_played; }
+  void OpenUrl(const std::string&) override { ++urls_opened; }
+
+  // A new window: black, as before the first present.
+  void NewWindow() { seen.Fill(kBlack); }
+  bool SourceDry() const { return dry_ && ScriptDone(); }
+
+  Surface seen{600, 400};      // the window as the player sees it
+  bool presenting = true;      // off while the storm draws for its own checks
+  uint64_t presents = 0;       // presents that changed something
+  uint64_t events = 0;         // input events handed to the game
+  uint64_t waves_played = 0;
+  uint64_t urls_opened = 0;
+  std::array<uint64_t, static_cast<size_t>(WaitKind::Count)> events_in{};  // by wait kind
+
+ private:
+  bool Take(uint32_t deadline, Event& event, bool poll);
+  void Feed();
+  WaitKind KindOf(uint32_t deadline);
+
+  EventSource& source_;
+  std::function<void()> at_every_wait_;
+  bool dry_ = false;
+  bool pending_aimed_ = false;
+  uint32_t pending_pick_ = 0;
+  uint32_t last_deadline_ = 0;
+  WaitKind wait_kind_ = WaitKind::Top;
+  uint32_t still_calls_ = 0;  // platform calls in a row with no time passing and no event
+};
+
+}  // namespace pelbo::storm
