@@ -7,8 +7,7 @@ import { after, before, describe, test } from 'node:test';
 import { kSite, launchBrowser } from './browser.mjs';
 import { serve } from './static_server.mjs';
 
-const kScale = 2;                       // the page is sized for a whole-number scale of 2
-const kViewport = { width: 600 * kScale + 101, height: 400 * kScale + 57 };
+const kViewport = { width: 1301, height: 857 };  // the picture enlarged twice, off centre by odd pixels
 const kCell = 49, kBoardLeft = 3;       // board cells in image pixels
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -78,13 +77,10 @@ describe('the web page', () => {
     await server?.close();
   });
 
-  test('loads with no error and shows the intro, enlarged by a whole number and centred', async () => {
+  test('loads with no error and shows the intro', async () => {
     await page.goto(server.url);
     await page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
     await assertIntroShown();
-    const box = await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().toJSON());
-    assert.deepEqual([box.left, box.top, box.width, box.height],
-                     [Math.floor((kViewport.width - 1200) / 2), Math.floor((kViewport.height - 800) / 2), 1200, 800]);
     assert.equal((await probe()).inGame, false);
     assert.deepEqual(problems, []);
   });
@@ -102,11 +98,14 @@ describe('the web page', () => {
     assert.equal((await music()).context, 'running');
   });
 
-  test('a click beside the start stone places the current piece there', async () => {
+  // Clicks the middle of an empty board cell beside the start stone (which takes any piece);
+  // resolves to the game's state before and after, once the piece is on the board.
+  async function placeBesideStartStone(side) {
     const before = await probe();
-    const row = before.board.findIndex((cells) => cells.some(([, hue]) => hue !== 0));
-    const col = before.board[row].findIndex(([, hue]) => hue !== 0);
-    const [tc, tr] = col > 0 ? [col - 1, row] : [col + 1, row];
+    const row = before.board.findIndex((cells) => cells.some(([shape, hue]) => hue === 1 && shape === 0));
+    const col = before.board[row].findIndex(([shape, hue]) => hue === 1 && shape === 0);
+    const [tc, tr] = [[col - 1, row], [col + 1, row], [col, row - 1], [col, row + 1]]
+      .filter(([c, r]) => c >= 0 && c < 8 && r >= 0 && r < 8 && before.board[r][c][1] === 0)[side];
     const cell = [kBoardLeft + tc * kCell + 4, kBoardLeft + tr * kCell + 4, kCell - 8, kCell - 8];
     const pixelsBefore = await canvasPixels(...cell);
     const spot = await pageSpot(kBoardLeft + tc * kCell + 24, kBoardLeft + tr * kCell + 24);
@@ -117,6 +116,23 @@ describe('the web page', () => {
     assert.deepEqual(placed.board[tr][tc], before.current);
     assert.deepEqual(placed.current, before.next, 'the next piece came into hand');
     assert.notDeepEqual(await canvasPixels(...cell), pixelsBefore);
+    await sleep(800);  // the new next piece is drawn and slides in
+  }
+  const effectsStarted = () => page.evaluate(() => PelboPage.effectsStarted);
+
+  test('a click beside the start stone places the current piece there, with its sound', async () => {
+    const effects = await effectsStarted();
+    await placeBesideStartStone(0);
+    await page.waitForFunction((n) => PelboPage.effectsStarted > n, { timeout: 3000 }, effects);
+  });
+
+  test('after S the next piece is placed in silence', async () => {
+    await page.keyboard.press('KeyS');
+    const effects = await effectsStarted();
+    await placeBesideStartStone(0);
+    await sleep(500);
+    assert.equal(await effectsStarted(), effects);
+    await page.keyboard.press('KeyS');
   });
 
   test('M switches the music off and on again from its beginning', async () => {
@@ -142,6 +158,25 @@ describe('the web page', () => {
     await sleep(200);
     await assertIntroShown();
     assert.deepEqual(problems, []);
+  });
+
+  test('the picture follows the page\'s size, enlarged by whole numbers and centred', async () => {
+    const placement = () => page.evaluate(() => {
+      const box = document.getElementById('screen').getBoundingClientRect();
+      return [box.left, box.top, box.width, box.height];
+    });
+    // A page smaller than the picture shows it whole-size from the top-left corner, cut off.
+    for (const [width, height, scale] of [[1301, 857, 2], [1900, 1250, 3], [1799, 1199, 2], [700, 450, 1], [500, 300, 1]]) {
+      const want = [Math.max(0, Math.floor((width - 600 * scale) / 2)), Math.max(0, Math.floor((height - 400 * scale) / 2)),
+                    600 * scale, 400 * scale];
+      await page.setViewport({ width, height });
+      await page.waitForFunction((want) => {
+        const box = document.getElementById('screen').getBoundingClientRect();
+        return [box.left, box.top, box.width, box.height].join() === want.join();
+      }, { timeout: 3000 }, want).catch(() => {});
+      assert.deepEqual(await placement(), want, `${width} x ${height}`);
+    }
+    await page.setViewport(kViewport);
   });
 
   test('Escape on the intro ends the game, and the page says so', async () => {

@@ -106,6 +106,7 @@ const PelboPage = (() => {
       effect.buffer = buffer;
       effect.connect(audio.destination);
       effect.start();
+      PelboPage.effectsStarted++;
     }).catch(() => {});
   }
 
@@ -173,5 +174,6 @@ const PelboPage = (() => {
     // The game has ended (Escape on the intro): the page says so and offers a new start.
     ended() { document.getElementById('ended').style.display = 'block'; },
     firstFrame: 0,  // milliseconds from navigation to the first intro frame on the page
+    effectsStarted: 0,  // sound effects that reached the loudspeakers
   };
 })();
