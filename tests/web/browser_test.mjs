@@ -179,6 +179,27 @@ describe('the web page', () => {
     await page.setViewport(kViewport);
   });
 
+  test('on a dense screen, a click on the intro\'s link opens the home page in a new tab', async () => {
+    // Two device pixels to a CSS pixel: the picture is enlarged four times in device pixels.
+    await page.setViewport({ ...kViewport, deviceScaleFactor: 2 });
+    await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().left === 50.5,
+                               { timeout: 3000 });
+    await page.evaluate(() => {
+      window.opened = [];
+      window.open = (...args) => { window.opened.push(args); return null; };
+    });
+    // The link takes the pixels right of x = 232 and below y = 52: the first pixel outside,
+    // then the first inside.
+    for (const [x, y] of [[232, 57], [300, 52], [233, 57]]) {
+      const spot = await pageSpot(x, y);
+      await page.mouse.click(spot.x, spot.y);
+    }
+    await sleep(300);
+    assert.deepEqual(await page.evaluate(() => window.opened),
+                     [['https://www.pelbocolors.org/', '_blank', 'noopener']]);
+    await page.setViewport(kViewport);
+  });
+
   test('Escape on the intro ends the game, and the page says so', async () => {
     await page.keyboard.press('Escape');
     await page.waitForSelector('#ended', { visible: true, timeout: 5000 });

@@ -79,7 +79,10 @@ const PelboPage = (() => {
   };
 
   function startAudio() {
-    if (audio) return;
+    if (audio) {
+      if (audio.state === 'suspended') audio.resume();
+      return;
+    }
     audio = new AudioContext();
     import('./chiptune3.js').then(({ ChiptuneJsPlayer }) => {
       const player = new ChiptuneJsPlayer({ context: audio, repeatCount: -1 });
