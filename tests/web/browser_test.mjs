@@ -42,7 +42,7 @@ const differenceFromPicture = (file, x, y, w, h) => page.evaluate(async (file, x
 }, file, x, y, w, h);
 
 // Where an image pixel lies on the page, in CSS pixels: through the canvas's placement.
-const pageSpot = (x, y) => page.evaluate((x, y) => {
+const pageSpot = (x, y, on = page) => on.evaluate((x, y) => {
   const box = document.getElementById('screen').getBoundingClientRect();
   return { x: box.left + (x + 0.5) * box.width / 600, y: box.top + (y + 0.5) * box.height / 400 };
 }, x, y);
@@ -94,7 +94,7 @@ describe('the web page', () => {
     const state = await probe();
     assert.equal(state.inGame, true);
     assert.equal(state.board.flat().filter(([, hue]) => hue !== 0).length, 1, 'only the start stone');
-    await page.waitForFunction(() => PelboPage.music.state().progress > 10, { timeout: 5000 });
+    await page.waitForFunction(() => PelboPage.music.state().progress > 3, { timeout: 5000 });
     assert.equal((await music()).context, 'running');
   });
 
@@ -145,7 +145,7 @@ describe('the web page', () => {
     assert.equal((await music()).progress, off.progress, 'the worklet renders nothing');
 
     await page.keyboard.press('KeyM');
-    await page.waitForFunction((p) => PelboPage.music.state().progress > p + 10, { timeout: 5000 }, off.progress);
+    await page.waitForFunction((p) => PelboPage.music.state().progress > p + 3, { timeout: 5000 }, off.progress);
     const on = await music();
     assert.equal(on.wanted, true);
     assert.equal(on.plays, playing.plays + 1);
@@ -181,23 +181,28 @@ describe('the web page', () => {
 
   test('on a dense screen, a click on the intro\'s link opens the home page in a new tab', async () => {
     // Two device pixels to a CSS pixel: the picture is enlarged four times in device pixels.
-    await page.setViewport({ ...kViewport, deviceScaleFactor: 2 });
-    await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().left === 50.5,
-                               { timeout: 3000 });
-    await page.evaluate(() => {
-      window.opened = [];
-      window.open = (...args) => { window.opened.push(args); return null; };
-    });
-    // The link takes the pixels right of x = 232 and below y = 52: the first pixel outside,
-    // then the first inside.
-    for (const [x, y] of [[232, 57], [300, 52], [233, 57]]) {
-      const spot = await pageSpot(x, y);
-      await page.mouse.click(spot.x, spot.y);
+    const dense = await chromium.browser.newPage();
+    try {
+      await dense.setViewport({ ...kViewport, deviceScaleFactor: 2 });
+      await dense.goto(server.url);
+      await dense.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      assert.equal(await dense.evaluate(() => document.getElementById('screen').getBoundingClientRect().left), 50.5);
+      await dense.evaluate(() => {
+        window.opened = [];
+        window.open = (...args) => { window.opened.push(args); return null; };
+      });
+      // The link takes the pixels right of x = 232 and below y = 52: the first pixels
+      // outside, then the first inside.
+      for (const [x, y] of [[232, 57], [300, 52], [233, 57]]) {
+        const spot = await pageSpot(x, y, dense);
+        await dense.mouse.click(spot.x, spot.y);
+      }
+      await sleep(300);
+      assert.deepEqual(await dense.evaluate(() => window.opened),
+                       [['https://www.pelbocolors.org/', '_blank', 'noopener']]);
+    } finally {
+      await dense.close();
     }
-    await sleep(300);
-    assert.deepEqual(await page.evaluate(() => window.opened),
-                     [['https://www.pelbocolors.org/', '_blank', 'noopener']]);
-    await page.setViewport(kViewport);
   });
 
   test('Escape on the intro ends the game, and the page says so', async () => {

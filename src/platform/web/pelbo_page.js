@@ -1,6 +1,7 @@
 // The page's half of the web platform: the canvas, the page's input as a queue the game
 // takes from, the sleep a wait wakes from, and the sound (Web Audio for the effects,
-// chiptune3's libopenmpt worklet for the music). The game's half is web_platform.cpp.
+// libopenmpt in an audio worklet for the music: pelbo_music.worklet.js). The game's half
+// is web_platform.cpp.
 'use strict';
 
 const PelboPage = (() => {
@@ -47,33 +48,32 @@ const PelboPage = (() => {
     wanted: null,     // { bytes, loop } while the game has a playback going
     heard: true,      // background play on
     gain: 1,
-    player: null,     // chiptune3's player once its worklet runs
+    node: null,       // the worklet that renders the module, once it runs
+    volume: null,     // its gain node
     plays: 0,         // playbacks started in the worklet
     progress: 0,      // position reports from the worklet: it is rendering
     position: 0,      // seconds into the playing module, as last reported
     play(bytes, loop) { this.wanted = { bytes, loop }; this.send(); },
     stop() {
       this.wanted = null;
-      if (this.player) this.player.stop();
+      if (this.node) this.node.port.postMessage({ cmd: 'stop' });
     },
     setGain(gain) {
       this.gain = gain;
-      if (this.player) this.player.setVol(gain);
+      if (this.volume) this.volume.gain.value = gain;
     },
     setHeard(heard) {
       this.heard = heard;
-      if (this.player) heard ? this.player.unpause() : this.player.pause();
+      if (this.node) this.node.port.postMessage({ cmd: 'hold', held: !heard });
     },
     send() {
-      if (!this.player || !this.wanted) return;
-      this.player.setRepeatCount(this.wanted.loop ? -1 : 0);
-      this.player.play(this.wanted.bytes);
-      if (!this.heard) this.player.pause();
+      if (!this.node || !this.wanted) return;
+      this.node.port.postMessage({ cmd: 'play', bytes: this.wanted.bytes, loop: this.wanted.loop });
       this.plays++;
     },
     // What the audio graph is doing, for the page's tests.
     state() {
-      return { context: audio ? audio.state : 'none', ready: !!this.player, wanted: !!this.wanted,
+      return { context: audio ? audio.state : 'none', ready: !!this.node, wanted: !!this.wanted,
                plays: this.plays, progress: this.progress, position: this.position, gain: this.gain };
     },
   };
@@ -84,17 +84,24 @@ const PelboPage = (() => {
       return;
     }
     audio = new AudioContext();
-    import('./chiptune3.js').then(({ ChiptuneJsPlayer }) => {
-      const player = new ChiptuneJsPlayer({ context: audio, repeatCount: -1 });
-      player.onInitialized(() => {
-        player.gain.connect(audio.destination);
-        player.setVol(music.gain);
-        music.player = player;
-        // Whatever should already be playing starts now, from its beginning.
-        music.send();
-      });
-      player.onProgress((p) => { music.progress++; music.position = p.pos; });
-      player.onError((e) => console.warn('Pelbo Colors: the music player reports', e.type));
+    audio.audioWorklet.addModule('pelbo_music.worklet.js').then(() => {
+      const node = new AudioWorkletNode(audio, 'pelbo-music',
+                                        { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2] });
+      music.volume = audio.createGain();
+      music.volume.gain.value = music.gain;
+      node.connect(music.volume).connect(audio.destination);
+      node.port.onmessage = (e) => {
+        if (e.data.cmd === 'position') {
+          music.progress++;
+          music.position = e.data.seconds;
+        } else {
+          console.warn('Pelbo Colors: the music module cannot be played');
+        }
+      };
+      music.node = node;
+      music.setHeard(music.heard);
+      // Whatever should already be playing starts now, from its beginning.
+      music.send();
     }).catch((e) => console.warn('Pelbo Colors: no music player:', e));
   }
 
@@ -131,7 +138,15 @@ const PelboPage = (() => {
   });
   window.addEventListener('mousemove', (e) => push(pointer(kMouseMove, e, 0)));
   window.addEventListener('contextmenu', (e) => e.preventDefault());
-  window.addEventListener('resize', () => push({ kind: kResize, key: 0, button: 0, x: 0, y: 0 }));
+  const resized = () => push({ kind: kResize, key: 0, button: 0, x: 0, y: 0 });
+  window.addEventListener('resize', resized);
+  // A change of pixel density alone (another screen, a zoom) fires no resize on its own.
+  (function watchDensity() {
+    matchMedia(`(resolution: ${ratio()}dppx)`).addEventListener('change', () => {
+      resized();
+      watchDensity();
+    }, { once: true });
+  })();
 
   return {
     folder,
