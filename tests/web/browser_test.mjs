@@ -160,6 +160,30 @@ describe('the web page', () => {
     assert.deepEqual(problems, []);
   });
 
+  test('Escape while a stage is set up gives way at once; a new stage then starts afresh', async () => {
+    const inGame = () => JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).inGame;
+    for (let round = 0; round < 3; round++) {
+      await page.keyboard.press('Space');
+      await sleep(300 + 200 * round);  // the board is being revealed, cell by cell
+      assert.equal((await probe()).inputReady, false, 'still setting up');
+      await page.keyboard.press('Escape');
+      await page.waitForFunction(() => !JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).inGame,
+                                 { timeout: 1000 });
+      await sleep(100);
+      await assertIntroShown();
+    }
+    await page.keyboard.press('Space');
+    await page.waitForFunction(inGame, { timeout: 1000 });
+    await page.waitForFunction(() => JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).inputReady,
+                               { timeout: 10000 });
+    await sleep(600);  // the pieces in hand are dealt
+    const state = await probe();
+    assert.equal(state.board.flat().filter(([, hue]) => hue !== 0).length, 1, 'only the start stone');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).inGame);
+    assert.deepEqual(problems, []);
+  });
+
   test('the picture follows the page\'s size, enlarged by whole numbers and centred', async () => {
     const placement = () => page.evaluate(() => {
       const box = document.getElementById('screen').getBoundingClientRect();
