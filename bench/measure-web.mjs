@@ -10,7 +10,7 @@ import { gzipSync } from 'node:zlib';
 import { kRoot, kSite, launchBrowser } from '../tests/web/browser.mjs';
 import { serve } from '../tests/web/static_server.mjs';
 
-const kLoads = 5;
+const kLoads = 7;
 const mb = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
 
 let raw = 0, packed = 0;
@@ -23,7 +23,7 @@ for (const name of (await readdir(kSite)).sort()) {
 }
 console.log(`web page download: ${mb(packed)} gzip (${mb(raw)} as files)`);
 
-const desktop = join(kRoot, 'build', 'pelbo-colors');
+const desktop = join(process.env.PELBO_DESKTOP_BUILD ?? join(kRoot, 'build'), 'pelbo-colors');
 const desktopSize = await stat(desktop).then((s) => s.size, () => 0);
 if (desktopSize > 0) {
   const gz = gzipSync(await readFile(desktop), { level: 9 }).length;
@@ -41,13 +41,21 @@ try {
     await page.setViewport({ width: 1280, height: 860 });
     await page.goto(server.url);
     await page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
-    times.push(await page.evaluate(() => PelboPage.firstFrame));
+    times.push(await page.evaluate(() => ({
+      program: performance.getEntriesByName(new URL('pelbo-colors.wasm', location.href).href)[0]?.responseEnd ?? 0,
+      ready: PelboPage.runtimeReady,
+      first: PelboPage.firstFrame,
+    })));
     await context.close();
   }
 } finally {
   await chromium.close();
   await server.close();
 }
-times.sort((a, b) => a - b);
-console.log(`first intro frame after navigation: median ${Math.round(times[kLoads >> 1])} ms ` +
-            `(${times.map(Math.round).join(', ')} ms over ${kLoads} fresh loads)`);
+const median = (values) => Math.round(values.sort((a, b) => a - b)[values.length >> 1]);
+const firsts = times.map((t) => t.first);
+console.log(`first intro frame after navigation: median ${median([...firsts])} ms ` +
+            `(${firsts.map(Math.round).join(', ')} ms over ${kLoads} fresh loads)`);
+console.log(`  of which: program downloaded at ${median(times.map((t) => t.program))} ms, compiled and ` +
+            `started at ${median(times.map((t) => t.ready))} ms, pictures decoded and intro drawn in ` +
+            `${median(times.map((t) => t.first - t.ready))} ms (medians)`);

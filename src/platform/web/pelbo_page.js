@@ -191,6 +191,7 @@ const PelboPage = (() => {
     },
     // The game has ended (Escape on the intro): the page says so and offers a new start.
     ended() { document.getElementById('ended').style.display = 'block'; },
+    runtimeReady: 0,  // milliseconds from navigation to the program compiled and loaded
     firstFrame: 0,  // milliseconds from navigation to the first intro frame on the page
     effectsStarted: 0,  // sound effects that reached the loudspeakers
   };
