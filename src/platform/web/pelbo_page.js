@@ -16,7 +16,10 @@ const PelboPage = (() => {
   const path = decodeURIComponent(location.pathname);
   const folder = path.slice(0, path.lastIndexOf('/')) || '/';
 
+  let over = false;  // the game has ended: nothing takes events any more
+
   function push(event) {
+    if (over) return;
     // A run of pointer moves is one move: only where the pointer now is matters.
     const last = queue[queue.length - 1];
     if (event.kind === kMouseMove && last && last.kind === kMouseMove) queue.pop();
@@ -190,7 +193,11 @@ const PelboPage = (() => {
       document.getElementById('icon').href = icon.toDataURL('image/png');
     },
     // The game has ended (Escape on the intro): the page says so and offers a new start.
-    ended() { document.getElementById('ended').style.display = 'block'; },
+    ended() {
+      over = true;
+      queue.length = 0;
+      document.getElementById('ended').style.display = 'block';
+    },
     runtimeReady: 0,  // milliseconds from navigation to the program compiled and loaded
     firstFrame: 0,  // milliseconds from navigation to the first intro frame on the page
     effectsStarted: 0,  // sound effects that reached the loudspeakers

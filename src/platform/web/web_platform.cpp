@@ -3,7 +3,6 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace pelbo {
 
@@ -156,11 +155,12 @@ void WebPlatform::ConvertToCanvas(const Surface& image, const Rect& r) {
 
 void WebPlatform::Present(const Surface& image, const Rect& dirty) {
   image_ = &image;
-  const Rect r{std::max(0, dirty.x), std::max(0, dirty.y), 0, 0};
-  const int right = std::min(std::min(image.Width(), kImageWidth), dirty.x + dirty.w);
-  const int bottom = std::min(std::min(image.Height(), kImageHeight), dirty.y + dirty.h);
-  if (right <= r.x || bottom <= r.y) return;
-  const Rect clipped{r.x, r.y, right - r.x, bottom - r.y};
+  // Only the changed part crosses to the page, cut to the image.
+  const int x0 = std::max(0, dirty.x), y0 = std::max(0, dirty.y);
+  const int x1 = std::min({kImageWidth, image.Width(), dirty.x + dirty.w});
+  const int y1 = std::min({kImageHeight, image.Height(), dirty.y + dirty.h});
+  if (x1 <= x0 || y1 <= y0) return;
+  const Rect clipped{x0, y0, x1 - x0, y1 - y0};
   ConvertToCanvas(image, clipped);
   page_put_pixels(canvas_pixels_.data(), clipped.x, clipped.y, clipped.w, clipped.h);
 }
