@@ -1,0 +1,184 @@
+#include "platform/web/web_platform.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+
+#include "platform/clock.h"
+
+namespace pelbo {
+
+namespace {
+
+// The page's event kinds, as pelbo_page.js queues them.
+enum PageEventKind { kPageKey = 1, kPageMouseDown = 2, kPageMouseMove = 3, kPageResize = 4 };
+
+// clang-format off
+EM_JS(double, page_now, (), { return performance.now(); });
+EM_JS(double, page_wall_clock, (), { return Date.now(); });
+
+// Fills out[0..4] with the next queued page event (kind, key, button, x, y); 0 when none.
+EM_JS(int, page_take_event, (double* out), {
+  const e = PelboPage.takeEvent();
+  if (!e) return 0;
+  HEAPF64.set([e.kind, e.key, e.button, e.x, e.y], out >> 3);
+  return 1;
+});
+
+// Sleeps until the page queues an event or ms milliseconds pass, whichever comes first.
+EM_ASYNC_JS(void, page_sleep, (double ms), { await PelboPage.sleep(ms); });
+
+// out: device pixels across and down the page, and device pixels per CSS pixel.
+EM_JS(void, page_viewport, (double* out), {
+  const v = PelboPage.viewport();
+  HEAPF64.set([v.width, v.height, v.ratio], out >> 3);
+});
+EM_JS(void, page_place_canvas, (int x, int y, int scale), { PelboPage.placeCanvas(x, y, scale); });
+EM_JS(void, page_show_canvas, (), { PelboPage.showCanvas(); });
+EM_JS(void, page_put_pixels, (const uint8_t* rgba, int x, int y, int w, int h), {
+  PelboPage.putPixels(HEAPU8, rgba, x, y, w, h);
+});
+EM_JS(void, page_set_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, page_set_icon, (const uint8_t* rgba, int w, int h), { PelboPage.setIcon(HEAPU8, rgba, w, h); });
+EM_JS(void, page_play_wave, (const uint8_t* bytes, int size), { PelboPage.playWave(HEAPU8.slice(bytes, bytes + size)); });
+EM_JS(void, page_open_url, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+EM_JS(int, page_folder_length, (), { return lengthBytesUTF8(PelboPage.folder); });
+EM_JS(void, page_folder, (char* out, int size), { stringToUTF8(PelboPage.folder, out, size); });
+// clang-format on
+
+}  // namespace
+
+WebPlatform::WebPlatform() : canvas_pixels_(static_cast<size_t>(kWindowWidth) * kWindowHeight * 4, 255) { LayOut(); }
+
+uint32_t WebPlatform::Milliseconds() {
+  // The page's clock counts from the page's start; its whole milliseconds wrap at 2^32.
+  return static_cast<uint32_t>(static_cast<uint64_t>(page_now()));
+}
+
+uint32_t WebPlatform::ClockSeed() {
+  return static_cast<uint32_t>(static_cast<uint64_t>(page_wall_clock())) ^ Milliseconds();
+}
+
+void WebPlatform::LayOut() {
+  double viewport[3] = {};
+  page_viewport(viewport);
+  fit_ = FitImage(static_cast<int>(viewport[0]), static_cast<int>(viewport[1]));
+  page_place_canvas(fit_.x, fit_.y, fit_.scale);
+}
+
+bool WebPlatform::TakePageEvent(Event& event) {
+  double e[5] = {};
+  while (page_take_event(e) != 0) {
+    switch (static_cast<int>(e[0])) {
+      case kPageKey:
+        event = {EventKind::KeyDown, static_cast<int>(e[1]), 0, 0, 0};
+        return true;
+      case kPageMouseDown:
+      case kPageMouseMove:
+        event = {static_cast<int>(e[0]) == kPageMouseDown ? EventKind::MouseDown : EventKind::MouseMove, 0,
+                 static_cast<int>(e[2]), -1, -1};
+        // Off the image the pointer is inside no region of the game.
+        if (!WindowToImage(fit_, e[3], e[4], event.x, event.y)) event.x = event.y = -1;
+        return true;
+      case kPageResize:
+        LayOut();
+        break;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
+bool WebPlatform::TickDue(uint32_t now) const { return timer_on_ && MsUntil(next_tick_, now) >= 0; }
+
+bool WebPlatform::WaitEvent(uint32_t deadline, Event& event) {
+  for (;;) {
+    if (TakePageEvent(event)) return true;
+    const uint32_t now = Milliseconds();
+    if (TickDue(now)) {
+      next_tick_ += kScrollTickMs;
+      if (MsUntil(now, next_tick_) <= 0) next_tick_ = now + kScrollTickMs;  // late ticks do not pile up
+      event = {EventKind::Tick, 0, 0, 0, 0};
+      return true;
+    }
+    int32_t wait = MsUntil(now, deadline);
+    if (wait <= 0) return false;
+    if (timer_on_) wait = std::min(wait, MsUntil(now, next_tick_));
+    page_sleep(std::max(wait, 1));
+  }
+}
+
+bool WebPlatform::PollEvent(Event& event) {
+  if (TakePageEvent(event)) return true;
+  if (TickDue(Milliseconds())) return WaitEvent(Milliseconds(), event);
+  return false;
+}
+
+void WebPlatform::SetScrollTimer(bool on) {
+  if (on && !timer_on_) next_tick_ = Milliseconds() + kScrollTickMs;
+  timer_on_ = on;
+}
+
+void WebPlatform::SetCaption(const std::string& caption) { page_set_title(caption.c_str()); }
+
+void WebPlatform::SetIcon(const Surface& icon) {
+  if (icon.Width() == 0) return;
+  std::vector<uint8_t> rgba(static_cast<size_t>(icon.Width()) * icon.Height() * 4);
+  for (int y = 0; y < icon.Height(); ++y) {
+    for (int x = 0; x < icon.Width(); ++x) {
+      const Pixel p = icon.At(x, y);
+      uint8_t* out = &rgba[(static_cast<size_t>(y) * icon.Width() + x) * 4];
+      out[0] = static_cast<uint8_t>(p >> 16);
+      out[1] = static_cast<uint8_t>(p >> 8);
+      out[2] = static_cast<uint8_t>(p);
+      out[3] = 255;
+    }
+  }
+  page_set_icon(rgba.data(), icon.Width(), icon.Height());
+}
+
+void WebPlatform::ConvertToCanvas(const Surface& image, const Rect& r) {
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const Pixel* src = image.Row(y) + r.x;
+    uint8_t* out = &canvas_pixels_[(static_cast<size_t>(y) * kWindowWidth + r.x) * 4];
+    for (int x = 0; x < r.w; ++x, out += 4) {
+      const Pixel p = src[x];
+      out[0] = static_cast<uint8_t>(p >> 16);
+      out[1] = static_cast<uint8_t>(p >> 8);
+      out[2] = static_cast<uint8_t>(p);
+    }
+  }
+}
+
+void WebPlatform::Present(const Surface& image, const Rect& dirty) {
+  image_ = &image;
+  // Only the changed part crosses to the page, cut to the image.
+  const int x0 = std::max(0, dirty.x), y0 = std::max(0, dirty.y);
+  const int x1 = std::min({kWindowWidth, image.Width(), dirty.x + dirty.w});
+  const int y1 = std::min({kWindowHeight, image.Height(), dirty.y + dirty.h});
+  if (x1 <= x0 || y1 <= y0) return;
+  const Rect clipped{x0, y0, x1 - x0, y1 - y0};
+  ConvertToCanvas(image, clipped);
+  page_put_pixels(canvas_pixels_.data(), clipped.x, clipped.y, clipped.w, clipped.h);
+}
+
+void WebPlatform::ShowWindow() {
+  if (image_ != nullptr) Present(*image_, {0, 0, kWindowWidth, kWindowHeight});
+  page_show_canvas();
+}
+
+void WebPlatform::PlayWave(std::span<const uint8_t> wave) {
+  if (!wave.empty()) page_play_wave(wave.data(), static_cast<int>(wave.size()));
+}
+
+std::string WebPlatform::ExecutableFolder() {
+  std::string folder(static_cast<size_t>(page_folder_length()) + 1, '\0');
+  page_folder(folder.data(), static_cast<int>(folder.size()));
+  folder.resize(folder.size() - 1);
+  return folder;
+}
+
+void WebPlatform::OpenUrl(const std::string& url) { page_open_url(url.c_str()); }
+
+}  // namespace pelbo

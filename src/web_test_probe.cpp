@@ -1,0 +1,27 @@
+// A read-only look at the game for the page's browser tests: where the game is, the pieces
+// in hand and the board, as JSON. Nothing here changes the game.
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "core/main_bas.h"
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pelbo_test_probe() {
+  using pelbo::MainBas;
+  static std::string json;
+  json = "{\"inGame\":" + std::string(MainBas.InGame != 0 ? "true" : "false") +
+         ",\"inputReady\":" + std::string(MainBas.InputReady != 0 ? "true" : "false") + ",\"current\":[" +
+         std::to_string(MainBas.CurShape) + "," + std::to_string(MainBas.CurHue) + "],\"next\":[" +
+         std::to_string(MainBas.NextShape) + "," + std::to_string(MainBas.NextHue) + "],\"board\":[";
+  // board[row][col] = [shape, hue]; hue 0 is an empty cell.
+  for (int row = 0; row < pelbo::kBoardSize; ++row) {
+    json += row == 0 ? "[" : ",[";
+    for (int col = 0; col < pelbo::kBoardSize; ++col) {
+      json += (col == 0 ? "[" : ",[") + std::to_string(MainBas.BoardShape(col, row)) + "," +
+              std::to_string(MainBas.BoardHue(col, row)) + "]";
+    }
+    json += "]";
+  }
+  json += "]}";
+  return json.c_str();
+}

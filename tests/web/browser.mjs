@@ -1,0 +1,32 @@
+// Debian's chromium, headless, driven by puppeteer-core: no browser is downloaded.
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { createRequire } from 'node:module';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+export const kRoot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const kSite = resolve(kRoot, process.env.PELBO_WEB_BUILD ?? 'build-web', 'site');
+
+// puppeteer-core is installed by scripts/web into the build folder, not beside this file.
+const npmRequire = createRequire(resolve(kSite, '../npm/package.json'));
+const puppeteer = (await import(pathToFileURL(npmRequire.resolve('puppeteer-core')))).default;
+
+// Launches a fresh browser (its own empty profile); resolves to { browser, close }.
+export async function launchBrowser() {
+  const profile = await mkdtemp(join(tmpdir(), 'pelbo-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           `--user-data-dir=${profile}`],
+  });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      await rm(profile, { recursive: true, force: true });
+    },
+  };
+}
