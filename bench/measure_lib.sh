@@ -66,9 +66,16 @@ launch() {
   return 1
 }
 
-# Ends the running program (the timeout passes the signal on) and waits for it.
+# Ends the running program and waits for it: asked first, killed after a second (a peer
+# ignores SIGTERM).
 stop_run() {
-  kill -TERM "$run_guard" 2>/dev/null || true
+  kill -TERM "$run_pid" 2>/dev/null || true
+  local _
+  for _ in $(seq 20); do
+    kill -0 "$run_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -KILL "$run_pid" 2>/dev/null || true
   wait "$run_guard" 2>/dev/null || true
 }
 
