@@ -48,6 +48,7 @@ launch() {
   done
   shift
   : >"$log"
+  run_name="$(basename "$1")"
   # The single-quoted variables are expanded by the inner shell, just before the exec.
   # shellcheck disable=SC2016
   env -u SDL_DISKAUDIODELAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy HOME="$work/home" \
@@ -76,7 +77,13 @@ stop_run() {
     sleep 0.05
   done
   kill -KILL "$run_pid" 2>/dev/null || true
-  wait "$run_guard" 2>/dev/null || true
+  local status=0
+  wait "$run_guard" 2>/dev/null || status=$?
+  # 128 + SIGTERM or SIGKILL is the end asked for, 15 a program's own answer to SIGTERM.
+  case $status in
+    0 | 15 | 143 | 137) ;;
+    *) echo "$run_name ended with status $status" >>"$work/crashes" ;;
+  esac
 }
 
 # Nanoseconds of CPU the process has used so far, all its threads together.
