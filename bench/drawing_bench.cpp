@@ -1,4 +1,4 @@
-// How long the drawing steps take: a raster AND, a board redraw, a scroll tick, start-up decoding.
+// How long the drawing steps take: a board redraw, a scroll tick, decoding the pictures.
 #include <benchmark/benchmark.h>
 
 #include "core/pictures.h"
@@ -10,19 +10,16 @@
 namespace pelbo {
 namespace {
 
-void BM_And48(benchmark::State& state) {
-  Surface dst(600, 400, 0x123456), src(48, 48, 0xF0F0F0);
-  for (auto _ : state) {
-    Blit(dst, 100, 100, 48, 48, src, 0, 0, RasterOp::And);
-    benchmark::DoNotOptimize(dst.Data());
-  }
-}
-BENCHMARK(BM_And48);
-
 void BM_DecodeBufferFrm(benchmark::State& state) {
-  for (auto _ : state) LoadBufferFrm();
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeBufferFrm());
 }
 BENCHMARK(BM_DecodeBufferFrm)->Unit(benchmark::kMillisecond);
+
+// The twenty backdrops, decoded afresh each time (the store keeps them once decoded).
+void BM_DecodeBufferImg(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeBufferImg());
+}
+BENCHMARK(BM_DecodeBufferImg)->Unit(benchmark::kMillisecond);
 
 void BM_DrawBoard(benchmark::State& state) {
   ScriptedPlatform os;
