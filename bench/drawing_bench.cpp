@@ -15,11 +15,12 @@ void BM_DecodeBufferFrm(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeBufferFrm)->Unit(benchmark::kMillisecond);
 
-// The twenty backdrops, decoded afresh each time (the store keeps them once decoded).
-void BM_DecodeBufferImg(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DecodeBufferImg());
+// A backdrop and its veiled twin, as a new stage decodes them.
+void BM_DecodeBackdropPair(benchmark::State& state) {
+  int index = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeBackdropPair(index++ % kBackdrops));
 }
-BENCHMARK(BM_DecodeBufferImg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeBackdropPair)->Unit(benchmark::kMillisecond);
 
 void BM_DrawBoard(benchmark::State& state) {
   ScriptedPlatform os;

@@ -30,31 +30,38 @@ void SnapLowerHalf(Surface& s) {
 
 }  // namespace
 
+void DecodeIntroPictures(PictureHolderFrm& frm) {
+  frm.picIntro = DecodeSized("picIntro.png", 600, 400);
+  frm.sprLink = DecodeSized("sprLink.png", 141, 20);
+  frm.picFonte = DecodeSized("picFonte.png", 868, 32);
+  SnapLowerHalf(frm.picFonte);
+  frm.picScrollBuffer = Surface(616, 32, kBlack);
+  frm.icon = DecodeSized("pelbo-colors-32.png", 32, 32);
+}
+
+void DecodeGamePictures(PictureHolderFrm& frm) {
+  frm.picPlayground = DecodeSized("picPlayground.png", 600, 400);
+  for (int i = 0; i < kPieceStrips; ++i) {
+    frm.sprSymbolSet[static_cast<size_t>(i)] = DecodeSized("sprSymbolSet" + std::to_string(i) + ".png", 528, 48);
+  }
+  SnapToMask(frm.sprSymbolSet[0]);
+  frm.sprHit = DecodeSized("sprHit.png", 324, 72);
+  SnapLowerHalf(frm.sprHit);
+}
+
 PictureHolderFrm DecodeBufferFrm() {
   PictureHolderFrm fresh;
-  fresh.picIntro = DecodeSized("picIntro.png", 600, 400);
-  fresh.picPlayground = DecodeSized("picPlayground.png", 600, 400);
-  for (int i = 0; i < kPieceStrips; ++i) {
-    fresh.sprSymbolSet[static_cast<size_t>(i)] = DecodeSized("sprSymbolSet" + std::to_string(i) + ".png", 528, 48);
-  }
-  SnapToMask(fresh.sprSymbolSet[0]);
-  fresh.sprHit = DecodeSized("sprHit.png", 324, 72);
-  SnapLowerHalf(fresh.sprHit);
-  fresh.sprLink = DecodeSized("sprLink.png", 141, 20);
-  fresh.picFonte = DecodeSized("picFonte.png", 868, 32);
-  SnapLowerHalf(fresh.picFonte);
-  fresh.picScrollBuffer = Surface(616, 32, kBlack);
-  fresh.icon = DecodeSized("pelbo-colors-32.png", 32, 32);
+  DecodeIntroPictures(fresh);
+  DecodeGamePictures(fresh);
   return fresh;
 }
 
-PictureHolderImg DecodeBufferImg() {
-  PictureHolderImg fresh;
-  for (size_t i = 0; i < kBackdrops; ++i) {
-    fresh.picBack[i] = DecodeSized("picBack" + std::to_string(i) + ".jpg", 400, 400);
-    fresh.picBackB[i] = DecodeSized("picBackB" + std::to_string(i) + ".jpg", 400, 400);
-  }
-  return fresh;
+PictureHolderImg DecodeBackdropPair(int index) {
+  PictureHolderImg pair;
+  pair.index = index;
+  pair.picBack = DecodeSized("picBack" + std::to_string(index) + ".jpg", 400, 400);
+  pair.picBackB = DecodeSized("picBackB" + std::to_string(index) + ".jpg", 400, 400);
+  return pair;
 }
 
 }  // namespace pelbo

@@ -1,6 +1,7 @@
 #pragma once
 // The picture store: BufferFrm holds the sprites, the two screens, the glyph strip and the
-// scroll scratch surface; BufferImg holds the twenty backdrops.
+// scroll scratch surface; BufferImg holds the backdrop of the stage in play and its veiled
+// twin (ten pairs are built in; one pair is decoded at a time, when a stage needs it).
 #include <array>
 
 #include "assets/image_decoder.h"
@@ -23,12 +24,18 @@ struct PictureHolderFrm {
 };
 
 struct PictureHolderImg {
-  std::array<Surface, kBackdrops> picBack;
-  std::array<Surface, kBackdrops> picBackB;
+  int index = -1;    // which pair is decoded, -1 before the first
+  Surface picBack;   // the picture a covered cell shows
+  Surface picBackB;  // its veiled twin, under cells not yet covered
 };
 
 // Decode the pictures built into the program; throw AssetError if one is missing or damaged.
+// The intro's own (its screen, the glyph strip, the link, the icon) come first, so that the
+// window can be shown before the rest is decoded into the same holder.
+void DecodeIntroPictures(PictureHolderFrm& frm);
+void DecodeGamePictures(PictureHolderFrm& frm);
 PictureHolderFrm DecodeBufferFrm();
-PictureHolderImg DecodeBufferImg();
+// Backdrop pair index (0..kBackdrops - 1).
+PictureHolderImg DecodeBackdropPair(int index);
 
 }  // namespace pelbo

@@ -3,7 +3,6 @@
 // window, with the two picture holders. Tests reset everything by assigning fresh instances
 // (see ResetProgramState).
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +100,8 @@ struct MainFormState {
 
   // The picture holders.
   PictureHolderFrm Frm;
-  std::optional<PictureHolderImg> Img;
+  bool FrmComplete = false;  // the pictures beyond the intro's are decoded too
+  PictureHolderImg Img;
 };
 
 extern MainBasState MainBas;

@@ -4,23 +4,49 @@
 
 namespace pelbo {
 
-void LoadBufferFrm() { MainForm.Frm = DecodeBufferFrm(); }
-
-PictureHolderFrm& BufferFrm() { return MainForm.Frm; }
-
-PictureHolderImg& BufferImg() {
-  if (!MainForm.Img) MainForm.Img = DecodeBufferImg();
-  return *MainForm.Img;
+void LoadBufferFrm() {
+  MainForm.Frm = {};
+  MainForm.FrmComplete = false;
+  DecodeIntroPictures(MainForm.Frm);
 }
+
+const PictureHolderFrm& IntroPictures() { return MainForm.Frm; }
+
+void FinishBufferFrm() {
+  if (MainForm.FrmComplete) return;
+  DecodeGamePictures(MainForm.Frm);
+  MainForm.FrmComplete = true;
+}
+
+PictureHolderFrm& BufferFrm() {
+  FinishBufferFrm();
+  return MainForm.Frm;
+}
+
+namespace {
+
+const PictureHolderImg& BufferImg(int index) {
+  if (MainForm.Img.index != index) {
+    MainForm.Img = {};  // the old pair goes before the new one is decoded
+    MainForm.Img = DecodeBackdropPair(index);
+  }
+  return MainForm.Img;
+}
+
+}  // namespace
+
+const Surface& Backdrop(int index) { return BufferImg(index).picBack; }
+const Surface& VeiledBackdrop(int index) { return BufferImg(index).picBackB; }
 
 const Surface* FindPicture(std::string_view name, int index) {
   auto pick = [index](auto& array) -> const Surface* {
     return index >= 0 && index < static_cast<int>(array.size()) ? &array[static_cast<size_t>(index)] : nullptr;
   };
   PictureHolderFrm& frm = BufferFrm();
+  const bool backdrop = index >= 0 && index < kBackdrops;
   if (name == "sprSymbolSet") return pick(frm.sprSymbolSet);
-  if (name == "picBack") return pick(BufferImg().picBack);
-  if (name == "picBackB") return pick(BufferImg().picBackB);
+  if (name == "picBack") return backdrop ? &Backdrop(index) : nullptr;
+  if (name == "picBackB") return backdrop ? &VeiledBackdrop(index) : nullptr;
   if (index != 0) return nullptr;
   if (name == "picIntro") return &frm.picIntro;
   if (name == "picPlayground") return &frm.picPlayground;

@@ -1,17 +1,23 @@
 #pragma once
 // The two picture holders of the program: BufferFrm, decoded at start-up, and BufferImg,
-// decoded the first time a backdrop is needed. Both live in the program state.
+// which decodes a backdrop pair when a stage first needs it. Both live in the program state.
 #include <string_view>
 
 #include "assets/picture_store.h"
 
 namespace pelbo {
 
-// Decodes every picture of BufferFrm; throws AssetError if one is missing or damaged.
+// Decodes the pictures of BufferFrm that the intro shows; the others follow at the first
+// call of BufferFrm(). Throws AssetError if a picture is missing or damaged.
 void LoadBufferFrm();
+// The intro's pictures alone: what the first frame needs, without waiting for the rest.
+const PictureHolderFrm& IntroPictures();
 PictureHolderFrm& BufferFrm();
-// Decodes the backdrops the first time it is called.
-PictureHolderImg& BufferImg();
+// Decodes the rest of BufferFrm now, if it is still to come.
+void FinishBufferFrm();
+// Backdrop index and its veiled twin; the pair is decoded when it is not the one held.
+const Surface& Backdrop(int index);
+const Surface& VeiledBackdrop(int index);
 
 // Look-up by name, with an index for the picture arrays; nullptr for an unknown name or index.
 const Surface* FindPicture(std::string_view name, int index = 0);

@@ -89,10 +89,48 @@ void Blit(Surface& dst, int x, int y, int w, int h, const Surface& src, int xs, 
   dst.MarkDirty({x, y, w, h});
 }
 
+namespace {
+
+bool Inside(const Surface& s, int x, int y, int w, int h) {
+  return x >= 0 && y >= 0 && x + w <= s.Width() && y + h <= s.Height();
+}
+
+}  // namespace
+
 void MaskedCopy(Surface& dst, int x, int y, int w, int h, const Surface& figure, int xf, int yf, const Surface& mask,
                 int xm, int ym) {
-  Blit(dst, x, y, w, h, mask, xm, ym, RasterOp::And);
-  Blit(dst, x, y, w, h, figure, xf, yf, RasterOp::Or);
+  if (!Inside(dst, x, y, w, h) || !Inside(figure, xf, yf, w, h) || !Inside(mask, xm, ym, w, h)) {
+    Blit(dst, x, y, w, h, mask, xm, ym, RasterOp::And);
+    Blit(dst, x, y, w, h, figure, xf, yf, RasterOp::Or);
+    return;
+  }
+  // The AND and the OR in one pass over each row: the same pixels as the two copies one
+  // after the other, with half the trips through the destination.
+  for (int row = 0; row < h; ++row) {
+    Pixel* d = dst.Row(y + row) + x;
+    const Pixel* m = mask.Row(ym + row) + xm;
+    const Pixel* f = figure.Row(yf + row) + xf;
+    for (int i = 0; i < w; ++i) d[i] = (d[i] & m[i]) | f[i];
+  }
+  dst.MarkDirty({x, y, w, h});
+}
+
+void MaskedCopyOver(Surface& dst, int x, int y, int w, int h, const Surface& under, int xu, int yu,
+                    const Surface& figure, int xf, int yf, const Surface& mask, int xm, int ym) {
+  if (!Inside(dst, x, y, w, h) || !Inside(under, xu, yu, w, h) || !Inside(figure, xf, yf, w, h) ||
+      !Inside(mask, xm, ym, w, h)) {
+    Blit(dst, x, y, w, h, under, xu, yu, RasterOp::Copy);
+    MaskedCopy(dst, x, y, w, h, figure, xf, yf, mask, xm, ym);
+    return;
+  }
+  for (int row = 0; row < h; ++row) {
+    Pixel* d = dst.Row(y + row) + x;
+    const Pixel* u = under.Row(yu + row) + xu;
+    const Pixel* m = mask.Row(ym + row) + xm;
+    const Pixel* f = figure.Row(yf + row) + xf;
+    for (int i = 0; i < w; ++i) d[i] = (u[i] & m[i]) | f[i];
+  }
+  dst.MarkDirty({x, y, w, h});
 }
 
 }  // namespace pelbo

@@ -53,4 +53,9 @@ void Blit(Surface& dst, int x, int y, int w, int h, const Surface& src, int xs, 
 void MaskedCopy(Surface& dst, int x, int y, int w, int h, const Surface& figure, int xf, int yf, const Surface& mask,
                 int xm, int ym);
 
+// A plain copy of the rectangle of under, then the masked figure over it: the same pixels
+// as the two steps, in one pass.
+void MaskedCopyOver(Surface& dst, int x, int y, int w, int h, const Surface& under, int xu, int yu,
+                    const Surface& figure, int xf, int yf, const Surface& mask, int xm, int ym);
+
 }  // namespace pelbo

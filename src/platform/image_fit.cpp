@@ -50,7 +50,16 @@ void CopyScaled(const Surface& image, const Rect& r, const ImageFit& fit, void* 
       std::memcpy(dst, src + (out.x - fit.x), static_cast<size_t>(out.w) * sizeof(Pixel));
       continue;
     }
-    for (int wx = out.x; wx < out.x + out.w; ++wx) *dst++ = src[(wx - fit.x) / n];
+    // Whole source pixels in the middle, n copies each; cut ones at the two ends.
+    int wx = out.x;
+    const int end = out.x + out.w;
+    while (wx < end && (wx - fit.x) % n != 0) *dst++ = src[(wx++ - fit.x) / n];
+    const Pixel* s = src + (wx - fit.x) / n;
+    for (; wx + n <= end; wx += n, ++s) {
+      for (int k = 0; k < n; ++k) dst[k] = *s;
+      dst += n;
+    }
+    while (wx < end) *dst++ = src[(wx++ - fit.x) / n];
   }
 }
 

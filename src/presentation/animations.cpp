@@ -51,7 +51,7 @@ void ShowHand(Piece current, Piece next) {
 }
 
 Waited BurstLine(bool is_row, int index) {
-  const Surface& backdrop = BufferImg().picBack[static_cast<size_t>(MainBas.BackdropIndex)];
+  const Surface& backdrop = Backdrop(MainBas.BackdropIndex);
   const Surface& burst = BufferFrm().sprHit;
   for (int frame = 0; frame < kHitFrames; ++frame) {
     for (int k = 0; k < kBoardSize; ++k) {
@@ -86,7 +86,7 @@ void ShowStageLabel(int stage) {
 }
 
 Waited RevealBoard() {
-  const Surface& veiled = BufferImg().picBackB[static_cast<size_t>(MainBas.BackdropIndex)];
+  const Surface& veiled = VeiledBackdrop(MainBas.BackdropIndex);
   auto reveal = [&veiled](int c, int r) {
     CopyBackdropCell(veiled, c, r);
     Refresh();

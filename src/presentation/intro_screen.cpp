@@ -31,7 +31,7 @@ std::string_view ScrollText() { return Text(); }
 
 void ShowTitle() {
   ShutOutClicks();
-  Blit(MainForm.Image, 0, 0, kWindowWidth, kWindowHeight, BufferFrm().picIntro, 0, 0, RasterOp::Copy);
+  Blit(MainForm.Image, 0, 0, kWindowWidth, kWindowHeight, IntroPictures().picIntro, 0, 0, RasterOp::Copy);
   Refresh();
   MainBas.TickerPos = 0;
   MainBas.TickerShift = 0;
@@ -41,7 +41,7 @@ void ShowTitle() {
 }
 
 void BuildScrollStrip(int16_t pos) {
-  PictureHolderFrm& frm = BufferFrm();
+  PictureHolderFrm& frm = MainForm.Frm;  // the intro's pictures: the rest may still be to come
   frm.picScrollBuffer.Fill(kBlack);
   const std::string& text = Text();
   const int length = static_cast<int>(text.size());
@@ -65,7 +65,7 @@ void tmrScrollText_Timer() {
     MainBas.TickerPos = static_cast<int16_t>(MainBas.TickerPos + 1);
     BuildScrollStrip(MainBas.TickerPos);
   }
-  const PictureHolderFrm& frm = BufferFrm();
+  const PictureHolderFrm& frm = IntroPictures();
   const Surface& strip = frm.picScrollBuffer;
   const int s = MainBas.TickerShift;
   Surface& image = MainForm.Image;
@@ -78,7 +78,7 @@ void tmrScrollText_Timer() {
 }
 
 void DrawLink(bool highlighted) {
-  Blit(MainForm.Image, kLinkRect.x, kLinkRect.y, kLinkRect.w, kLinkRect.h, BufferFrm().sprLink, 0,
+  Blit(MainForm.Image, kLinkRect.x, kLinkRect.y, kLinkRect.w, kLinkRect.h, IntroPictures().sprLink, 0,
        highlighted ? kLinkRect.h : 0, RasterOp::Copy);
   Refresh();
 }

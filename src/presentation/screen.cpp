@@ -43,12 +43,29 @@ void RestoreFrom(const Surface& src, const Rect& r) {
   Blit(MainForm.Image, r.x, r.y, r.w, r.h, src, r.x, r.y, RasterOp::Copy);
 }
 
+namespace {
+
+bool IsPiece(int16_t shape, int16_t hue) { return hue > 0 && hue < kPieceStrips && shape >= 0 && shape <= 10; }
+
+}  // namespace
+
 void DrawPiece(int x, int y, int16_t shape, int16_t hue) {
-  if (hue <= 0 || hue >= kPieceStrips || shape < 0 || shape > 10) return;
+  if (!IsPiece(shape, hue)) return;
   const auto& strips = BufferFrm().sprSymbolSet;
   const int column = kPieceSize * shape;
   MaskedCopy(MainForm.Image, x, y, kPieceSize, kPieceSize, strips[static_cast<size_t>(hue)], column, 0, strips[0],
              column, 0);
+}
+
+void DrawPieceOver(int x, int y, const Surface& under, int xu, int yu, int16_t shape, int16_t hue) {
+  if (!IsPiece(shape, hue)) {
+    Blit(MainForm.Image, x, y, kPieceSize, kPieceSize, under, xu, yu, RasterOp::Copy);
+    return;
+  }
+  const auto& strips = BufferFrm().sprSymbolSet;
+  const int column = kPieceSize * shape;
+  MaskedCopyOver(MainForm.Image, x, y, kPieceSize, kPieceSize, under, xu, yu, strips[static_cast<size_t>(hue)], column,
+                 0, strips[0], column, 0);
 }
 
 void PrintText(int x, int y, const std::string& text) { LabelFont().Print(MainForm.Image, x, y, text, kWhite); }

@@ -52,6 +52,8 @@ void Refresh();
 void RestoreFrom(const Surface& src, const Rect& r);
 // The piece (shape, hue) as a masked copy at (x, y); hue 0 draws nothing.
 void DrawPiece(int x, int y, int16_t shape, int16_t hue);
+// The same over the square of under at (xu, yu), copied first.
+void DrawPieceOver(int x, int y, const Surface& under, int xu, int yu, int16_t shape, int16_t hue);
 // Prints text in the window's label font (bold, size 10, white) with its top left at (x, y).
 void PrintText(int x, int y, const std::string& text);
 

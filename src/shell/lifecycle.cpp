@@ -30,7 +30,7 @@ void Form_Load() {
   MainBas.MusicPath = folder.empty() ? std::string() : folder + "/PelboColors.snd";
   InitMusic();
   LoadBufferFrm();
-  ThePlatform().SetIcon(BufferFrm().icon);
+  ThePlatform().SetIcon(IntroPictures().icon);
   PlayMusic(kTrue);
   ShowTitle();
 }
@@ -67,6 +67,8 @@ int RunProgram(Platform& platform) {
   try {
     Form_Load();
     platform.ShowWindow();
+    // The first frame is up: now the pictures of the game, before the first event is read.
+    FinishBufferFrm();
     while (!MainForm.Ended) {
       Event event;
       if (platform.WaitEvent(platform.Milliseconds() + 1000, event)) DeliverTopLevelEvent(event);

@@ -64,6 +64,31 @@ TEST(Surface, MaskedCopyLeavesTheBackgroundOutsideTheMaskAndShowsTheFigureInside
   EXPECT_EQ(dst.At(5, 4), kBlack) << "a black figure pixel inside the footprint stays black";
 }
 
+TEST(Surface, OnePassMaskedCopiesEqualTheirStepsInsideAndAtTheEdges) {
+  const Surface figure = Noise(20, 12, 3), mask = Noise(20, 12, 5), under = Noise(30, 30, 9), start = Noise(40, 30, 11);
+  // Placements inside everything, and reaching past the destination's edges on each side.
+  const struct {
+    int x, y;
+  } places[] = {{5, 6}, {-4, 3}, {32, 25}, {0, 0}};
+  for (const auto& p : places) {
+    SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+    Surface steps = start, fused = start;
+    Blit(steps, p.x, p.y, 10, 12, mask, 10, 0, RasterOp::And);
+    Blit(steps, p.x, p.y, 10, 12, figure, 2, 0, RasterOp::Or);
+    MaskedCopy(fused, p.x, p.y, 10, 12, figure, 2, 0, mask, 10, 0);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) ASSERT_EQ(fused.At(x, y), steps.At(x, y)) << "masked copy at " << x << "," << y;
+
+    steps = start;
+    fused = start;
+    Blit(steps, p.x, p.y, 10, 12, under, 7, 4, RasterOp::Copy);
+    MaskedCopy(steps, p.x, p.y, 10, 12, figure, 2, 0, mask, 10, 0);
+    MaskedCopyOver(fused, p.x, p.y, 10, 12, under, 7, 4, figure, 2, 0, mask, 10, 0);
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) ASSERT_EQ(fused.At(x, y), steps.At(x, y)) << "over a copy at " << x << "," << y;
+  }
+}
+
 TEST(Surface, CopiesAreClippedToBothSurfaces) {
   Surface dst(10, 10, 0x111111);
   const Surface src(4, 4, 0x222222);

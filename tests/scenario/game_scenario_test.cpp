@@ -117,8 +117,8 @@ TEST_F(ScenarioTest, BoardPixelsFollowTheBoardArrays) {
   MainBas.TrayHue[1] = 5;
   MainBas.TrayShape[1] = 6;
   DrawBoard();
-  const auto& back = BufferImg().picBack[MainBas.BackdropIndex];
-  const auto& veiled = BufferImg().picBackB[MainBas.BackdropIndex];
+  const auto& back = Backdrop(MainBas.BackdropIndex);
+  const auto& veiled = VeiledBackdrop(MainBas.BackdropIndex);
   const auto& playground = BufferFrm().picPlayground;
   const auto& strips = BufferFrm().sprSymbolSet;
   EXPECT_TRUE(ScreenShows(back, 49, 0, CellX(1), CellY(0), 48, 48)) << "covered cell shows the sharp backdrop";
