@@ -28,11 +28,17 @@ void Form_Load() {
   // tell the folder, the music stays out rather than being looked for wherever we started.
   const std::string folder = ThePlatform().ExecutableFolder();
   MainBas.MusicPath = folder.empty() ? std::string() : folder + "/PelboColors.snd";
-  InitMusic();
   LoadBufferFrm();
   ThePlatform().SetIcon(IntroPictures().icon);
-  PlayMusic(kTrue);
   ShowTitle();
+}
+
+void Form_Shown() {
+  // The music comes a moment after the first frame rather than holding it back: the music
+  // library, the module and the sound device take longer to start than the intro to draw.
+  InitMusic();
+  PlayMusic(kTrue);
+  FinishBufferFrm();
 }
 
 Waited StartGame() {
@@ -67,8 +73,7 @@ int RunProgram(Platform& platform) {
   try {
     Form_Load();
     platform.ShowWindow();
-    // The first frame is up: now the pictures of the game, before the first event is read.
-    FinishBufferFrm();
+    Form_Shown();
     while (!MainForm.Ended) {
       Event event;
       if (platform.WaitEvent(platform.Milliseconds() + 1000, event)) DeliverTopLevelEvent(event);

@@ -9,6 +9,9 @@ namespace pelbo {
 class Platform;
 
 void Form_Load();
+// The window is on screen with the intro: the music starts and the pictures the intro does
+// not need are decoded, before the first event is read.
+void Form_Shown();
 Waited StartGame();
 void ReturnToTitle();
 // Runs the shutdown; the program then ends: every running action gives way and the event

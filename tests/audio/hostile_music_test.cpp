@@ -51,9 +51,10 @@ Outcome PlayWith(const fs::path& folder) {
   Outcome out;
   const auto began = Clock::now();
   Form_Load();
+  os.ShowWindow();
+  Form_Shown();
   out.startup_ms = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
   out.module = MainBas.ModuleHandle;
-  os.ShowWindow();
   const uint32_t t = os.Milliseconds();
   os.KeyAt(t + 10, kKeySpace);
   for (int k = 0; k < 12; ++k) os.ClickAt(t + 4000 + 400 * k, 4.0f + 49 * (k % 8) + 24, 4.0f + 49 * (k / 4) + 24);

@@ -50,15 +50,9 @@ band_moved() {
 poll 10 band_moved || fail "the scroll band shows no text 10 s after start"
 
 # The link lights up exactly inside 232 < x < 373, 52 < y < 62; each step crosses its border.
-link_state_is() {  # normal | lit
-  local y0=0
-  [ "$1" = lit ] && y0=10
-  shot || return 1
-  [ "$(diff_count "$SHOT" "$(picture sprLink.png)" "$LINK_AREA" "141x10+0+$y0")" -eq 0 ]
-}
 while read -r x y state; do
   xdotool mousemove --window "$WIN" "$x" "$y"
-  poll 10 link_state_is "$state" || fail "pointer at ($x, $y): the link is not $state"
+  poll 10 link_is "$state" || fail "pointer at ($x, $y): the link is not $state"
 done <<'EOF'
 233 53 lit
 232 53 normal

@@ -19,12 +19,6 @@ VIEW="2 0 0"
 poll 10 shows_intro || fail "at scale 2 the window is not the intro with every pixel doubled"
 
 # Window pixel (466, 106) is image pixel (233, 53), inside the link; (464, 104) is (232, 52).
-link_is() {  # normal | lit
-  local y0=0
-  [ "$1" = lit ] && y0=10
-  shot || return 1
-  [ "$(diff_count "$SHOT" "$(picture sprLink.png)" "$LINK_AREA" "141x10+0+$y0")" -eq 0 ]
-}
 xdotool mousemove --window "$WIN" 466 106
 poll 10 link_is lit || fail "the pointer at window (466, 106) did not light the link"
 xdotool mousemove --window "$WIN" 464 104

@@ -111,6 +111,7 @@ class Storm {
       covered_.Forget();
       Form_Load();
       os_.ShowWindow();
+      Form_Shown();
       if (!MainForm.Ended) return;
       ++report_.restarts;  // closed before the window was even shown
     }

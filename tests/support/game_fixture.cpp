@@ -14,6 +14,7 @@ void GameTest::TearDown() { ResetProgram(os); }
 void GameTest::StartProgram() {
   Form_Load();
   os.ShowWindow();
+  Form_Shown();
   ended = MainForm.Ended;
 }
 

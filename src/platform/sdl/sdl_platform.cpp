@@ -68,7 +68,6 @@ bool SdlPlatform::Open(int scale, bool fullscreen) {
   if (!view_.Open(window_, error_)) return false;
 
   audio_ = std::make_unique<SdlAudioOutput>();
-  audio_->Open();  // without a device the game runs on, silent
   return true;
 }
 
@@ -104,8 +103,6 @@ void SdlPlatform::PointerToImage(int wx, int wy, float& x, float& y) const {
 uint32_t SdlPlatform::ClockSeed() {
   return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^ SDL_GetTicks();
 }
-
-bool SdlPlatform::TickDue(uint32_t now) const { return timer_on_ && MsUntil(next_tick_, now) >= 0; }
 
 bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
   switch (in.type) {
@@ -159,15 +156,13 @@ bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
       return true;
     }
     const uint32_t now = SDL_GetTicks();
-    if (TickDue(now)) {
-      next_tick_ += kScrollTickMs;
-      if (MsUntil(now, next_tick_) <= 0) next_tick_ = now + kScrollTickMs;  // late ticks do not pile up
+    if (ticks_.Due(now)) {
+      ticks_.Take(now);
       event = {EventKind::Tick, 0, 0, 0, 0};
       return true;
     }
-    int32_t wait = MsUntil(now, deadline);
+    const int32_t wait = ticks_.SleepFor(now, deadline);
     if (wait <= 0) return false;
-    if (timer_on_) wait = std::min(wait, MsUntil(now, next_tick_));
     SDL_Event in;
     if (SDL_WaitEventTimeout(&in, std::max(wait, 1)) != 0) {
       if (Translate(in, event)) return true;
@@ -177,7 +172,7 @@ bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
 
 bool SdlPlatform::PollEvent(Event& event) {
   if (ShutdownSignal() != 0) return WaitEvent(SDL_GetTicks(), event);
-  if (TickDue(SDL_GetTicks())) return WaitEvent(SDL_GetTicks(), event);
+  if (ticks_.Due(SDL_GetTicks())) return WaitEvent(SDL_GetTicks(), event);
   SDL_Event in;
   while (SDL_PollEvent(&in) != 0) {
     if (Translate(in, event)) return true;
@@ -185,10 +180,7 @@ bool SdlPlatform::PollEvent(Event& event) {
   return false;
 }
 
-void SdlPlatform::SetScrollTimer(bool on) {
-  if (on && !timer_on_) next_tick_ = SDL_GetTicks() + kScrollTickMs;
-  timer_on_ = on;
-}
+void SdlPlatform::SetScrollTimer(bool on) { ticks_.Set(on, SDL_GetTicks()); }
 
 void SdlPlatform::SetCaption(const std::string& caption) { SDL_SetWindowTitle(window_, caption.c_str()); }
 
@@ -208,9 +200,19 @@ void SdlPlatform::ShowWindow() {
   view_.Redraw();
 }
 
-void SdlPlatform::PlayWave(std::span<const uint8_t> wave) { audio_->PlayWave(wave); }
+SdlAudioOutput& SdlPlatform::Audio() {
+  // Opened at the first sound or music call, which comes after the first frame: the window
+  // does not wait for the sound system.
+  if (!audio_tried_) {
+    audio_tried_ = true;
+    audio_->Open();  // without a device the game runs on, silent
+  }
+  return *audio_;
+}
 
-MusicLibrary& SdlPlatform::Music() { return audio_->Music(); }
+void SdlPlatform::PlayWave(std::span<const uint8_t> wave) { Audio().PlayWave(wave); }
+
+MusicLibrary& SdlPlatform::Music() { return Audio().Music(); }
 
 std::string SdlPlatform::ExecutableFolder() {
   char* base = SDL_GetBasePath();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/scroll_timer.h"
 #include "platform/sdl/window_view.h"
 
 namespace pelbo {
@@ -42,20 +43,21 @@ class SdlPlatform : public Platform {
   // Turns one SDL event into a game event; false for events the game does not see
   // (they are handled here, such as re-presenting the window when it is uncovered).
   bool Translate(const SDL_Event& in, Event& out);
-  bool TickDue(uint32_t now) const;
   // Sets the window to the image enlarged by scale (0: comfortable for the desktop), centred.
   void SizeWindow(int scale);
   void ToggleFullscreen();
   // A pointer position as the game sees it: image pixels, or (-1, -1) off the image.
   void PointerToImage(int wx, int wy, float& x, float& y) const;
 
+  SdlAudioOutput& Audio();
+
   SDL_Window* window_ = nullptr;
   WindowView view_;
   std::unique_ptr<SdlAudioOutput> audio_;
+  bool audio_tried_ = false;
   std::string error_;
   bool video_ready_ = false;
-  bool timer_on_ = false;
-  uint32_t next_tick_ = 0;
+  ScrollTimer ticks_;
 };
 
 }  // namespace pelbo

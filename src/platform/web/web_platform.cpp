@@ -90,35 +90,28 @@ bool WebPlatform::TakePageEvent(Event& event) {
   return false;
 }
 
-bool WebPlatform::TickDue(uint32_t now) const { return timer_on_ && MsUntil(next_tick_, now) >= 0; }
-
 bool WebPlatform::WaitEvent(uint32_t deadline, Event& event) {
   for (;;) {
     if (TakePageEvent(event)) return true;
     const uint32_t now = Milliseconds();
-    if (TickDue(now)) {
-      next_tick_ += kScrollTickMs;
-      if (MsUntil(now, next_tick_) <= 0) next_tick_ = now + kScrollTickMs;  // late ticks do not pile up
+    if (ticks_.Due(now)) {
+      ticks_.Take(now);
       event = {EventKind::Tick, 0, 0, 0, 0};
       return true;
     }
-    int32_t wait = MsUntil(now, deadline);
+    const int32_t wait = ticks_.SleepFor(now, deadline);
     if (wait <= 0) return false;
-    if (timer_on_) wait = std::min(wait, MsUntil(now, next_tick_));
     page_sleep(std::max(wait, 1));
   }
 }
 
 bool WebPlatform::PollEvent(Event& event) {
   if (TakePageEvent(event)) return true;
-  if (TickDue(Milliseconds())) return WaitEvent(Milliseconds(), event);
+  if (ticks_.Due(Milliseconds())) return WaitEvent(Milliseconds(), event);
   return false;
 }
 
-void WebPlatform::SetScrollTimer(bool on) {
-  if (on && !timer_on_) next_tick_ = Milliseconds() + kScrollTickMs;
-  timer_on_ = on;
-}
+void WebPlatform::SetScrollTimer(bool on) { ticks_.Set(on, Milliseconds()); }
 
 void WebPlatform::SetCaption(const std::string& caption) { page_set_title(caption.c_str()); }
 

@@ -8,6 +8,7 @@
 
 #include "platform/image_fit.h"
 #include "platform/platform.h"
+#include "platform/scroll_timer.h"
 #include "platform/web/web_music.h"
 
 namespace pelbo {
@@ -35,7 +36,6 @@ class WebPlatform : public Platform {
   // here (the canvas is laid out again) and never reach the game.
   bool TakePageEvent(Event& event);
   void LayOut();
-  bool TickDue(uint32_t now) const;
   // Copies image rectangle r into the canvas pixels (RGBA bytes, as ImageData wants them).
   void ConvertToCanvas(const Surface& image, const Rect& r);
 
@@ -43,8 +43,7 @@ class WebPlatform : public Platform {
   ImageFit fit_;
   std::vector<uint8_t> canvas_pixels_;
   const Surface* image_ = nullptr;
-  bool timer_on_ = false;
-  uint32_t next_tick_ = 0;
+  ScrollTimer ticks_;
 };
 
 }  // namespace pelbo

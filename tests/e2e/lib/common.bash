@@ -372,6 +372,14 @@ shows_dealt_game() {
   done
 }
 
+# link_is normal|lit: the intro's link shows that state of its picture.
+link_is() {
+  local y0=0
+  [ "$1" = lit ] && y0=10
+  shot || return 1
+  [ "$(diff_count "$SHOT" "$(picture sprLink.png)" "$LINK_AREA" "141x10+0+$y0")" -eq 0 ]
+}
+
 # white_pixels IMAGE GEOMETRY: how many pure white pixels the region holds.
 white_pixels() {
   "$IM_CONVERT" "$1" -alpha off -crop "$2" +repage -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:
