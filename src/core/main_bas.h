@@ -3,6 +3,7 @@
 // window, with the two picture holders. Tests reset everything by assigning fresh instances
 // (see ResetProgramState).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,8 @@ struct MainFormState {
 
   // The picture holders.
   PictureHolderFrm Frm;
-  bool FrmComplete = false;  // the pictures beyond the intro's are decoded too
+  std::function<PictureHolderFrm()> IntroPictureSource;  // the intro's pictures, decoded ahead
+  bool FrmComplete = false;                              // the pictures beyond the intro's are decoded too
   PictureHolderImg Img;
 };
 

@@ -1,13 +1,19 @@
 #include "core/pictures.h"
 
+#include <utility>
+
 #include "core/main_bas.h"
 
 namespace pelbo {
 
 void LoadBufferFrm() {
-  MainForm.Frm = {};
   MainForm.FrmComplete = false;
-  DecodeIntroPictures(MainForm.Frm);
+  if (MainForm.IntroPictureSource) {
+    MainForm.Frm = std::exchange(MainForm.IntroPictureSource, {})();
+  } else {
+    MainForm.Frm = {};
+    DecodeIntroPictures(MainForm.Frm);
+  }
 }
 
 const PictureHolderFrm& IntroPictures() { return MainForm.Frm; }

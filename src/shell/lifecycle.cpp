@@ -68,8 +68,9 @@ void ResetProgram(Platform& platform) {
   MainForm.DeliverNested = DeliverNestedEvent;
 }
 
-int RunProgram(Platform& platform) {
+int RunProgram(Platform& platform, std::function<PictureHolderFrm()> intro_pictures) {
   ResetProgram(platform);
+  MainForm.IntroPictureSource = std::move(intro_pictures);
   try {
     Form_Load();
     platform.ShowWindow();

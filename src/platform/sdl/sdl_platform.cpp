@@ -37,7 +37,6 @@ SdlPlatform::~SdlPlatform() {
 }
 
 bool SdlPlatform::Open(int scale, bool fullscreen) {
-  CatchShutdownSignals();
   // Drawing is done in software; without this hint SDL routes the window surface through
   // the CPU OpenGL emulation on machines without a GPU, at ten times the cost.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -6,7 +6,8 @@
 namespace pelbo {
 
 // Installs the handlers, except for a signal the game was started with ignored; SDL's own
-// handlers for SIGINT and SIGTERM are then not installed.
+// handlers for SIGINT and SIGTERM are then not installed. Called once, before any other
+// thread starts, so that every thread inherits the blocked signals.
 void CatchShutdownSignals();
 // The first shutdown signal caught, 0 while none has arrived.
 int ShutdownSignal();
