@@ -16,10 +16,13 @@ class ScrollTimer {
     on_ = on;
   }
   bool Due(uint32_t now) const { return on_ && MsUntil(next_, now) >= 0; }
-  // Takes the tick that is due at now.
-  void Take(uint32_t now) {
+  // Takes the tick due at now as an event; false when none is due.
+  bool TakeDue(uint32_t now, Event& event) {
+    if (!Due(now)) return false;
     next_ += kScrollTickMs;
     if (MsUntil(now, next_) <= 0) next_ = now + kScrollTickMs;
+    event = {EventKind::Tick, 0, 0, 0, 0};
+    return true;
   }
   // How long a wait for deadline may sleep before the next tick; 0 or less once it passed.
   int32_t SleepFor(uint32_t now, uint32_t deadline) const {

@@ -155,11 +155,7 @@ bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
       return true;
     }
     const uint32_t now = SDL_GetTicks();
-    if (ticks_.Due(now)) {
-      ticks_.Take(now);
-      event = {EventKind::Tick, 0, 0, 0, 0};
-      return true;
-    }
+    if (ticks_.TakeDue(now, event)) return true;
     const int32_t wait = ticks_.SleepFor(now, deadline);
     if (wait <= 0) return false;
     SDL_Event in;

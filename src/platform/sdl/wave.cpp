@@ -67,10 +67,10 @@ bool ParseWave(std::span<const uint8_t> bytes, Wave& out) {
   wave.channels = channels;
   wave.samples.resize(count);
   if (bits == 8) {
-    for (size_t i = 0; i < count; ++i) wave.samples[i] = (static_cast<int>(data[i]) - 128) / 128.0f;
+    for (size_t i = 0; i < count; ++i) wave.samples[i] = static_cast<float>(static_cast<int>(data[i]) - 128) / 128.0f;
   } else {
     for (size_t i = 0; i < count; ++i) {
-      wave.samples[i] = static_cast<int16_t>(Le16(data + 2 * i)) / 32768.0f;
+      wave.samples[i] = static_cast<float>(static_cast<int16_t>(Le16(data + 2 * i))) / 32768.0f;
     }
   }
   out = std::move(wave);

@@ -94,11 +94,7 @@ bool WebPlatform::WaitEvent(uint32_t deadline, Event& event) {
   for (;;) {
     if (TakePageEvent(event)) return true;
     const uint32_t now = Milliseconds();
-    if (ticks_.Due(now)) {
-      ticks_.Take(now);
-      event = {EventKind::Tick, 0, 0, 0, 0};
-      return true;
-    }
+    if (ticks_.TakeDue(now, event)) return true;
     const int32_t wait = ticks_.SleepFor(now, deadline);
     if (wait <= 0) return false;
     page_sleep(std::max(wait, 1));
