@@ -1,7 +1,8 @@
 // How long the drawing steps take: a board redraw, a scroll tick, decoding the pictures.
 #include <benchmark/benchmark.h>
 
-#include "core/pictures.h"
+#include "assets/picture_store.h"
+#include "assets/pictures.h"
 #include "platform/scripted/scripted_platform.h"
 #include "presentation/board_view.h"
 #include "presentation/intro_screen.h"
@@ -11,7 +12,12 @@ namespace pelbo {
 namespace {
 
 void BM_DecodeBufferFrm(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(DecodeBufferFrm());
+  for (auto _ : state) {
+    PictureHolderFrm frm;
+    DecodeIntroPictures(frm);
+    DecodeGamePictures(frm);
+    benchmark::DoNotOptimize(frm);
+  }
 }
 BENCHMARK(BM_DecodeBufferFrm)->Unit(benchmark::kMillisecond);
 

@@ -37,7 +37,6 @@ int main(int argc, char* argv[]) {
   pelbo::SdlPlatform platform;
   if (!platform.Open(launch.scale, launch.mode == pelbo::LaunchOptions::WindowMode::Fullscreen)) {
     std::fprintf(stderr, "Pelbo Colors: cannot open the game window: %s\n", platform.error().c_str());
-    intro.wait();
     return 1;
   }
   const int status = pelbo::RunProgram(platform, [&intro] { return intro.get(); });

@@ -49,13 +49,6 @@ void DecodeGamePictures(PictureHolderFrm& frm) {
   SnapLowerHalf(frm.sprHit);
 }
 
-PictureHolderFrm DecodeBufferFrm() {
-  PictureHolderFrm fresh;
-  DecodeIntroPictures(fresh);
-  DecodeGamePictures(fresh);
-  return fresh;
-}
-
 PictureHolderImg DecodeBackdropPair(int index) {
   PictureHolderImg pair;
   pair.index = index;

@@ -2,7 +2,7 @@
 
 #include "assets/wave_resources.h"
 #include "core/main_bas.h"
-#include "platform/platform.h"
+#include "core/platform.h"
 
 namespace pelbo {
 

@@ -1,7 +1,7 @@
 #include "audio/music.h"
 
 #include "core/main_bas.h"
-#include "platform/platform.h"
+#include "core/platform.h"
 
 namespace pelbo {
 

@@ -1,6 +1,6 @@
 #include "core/main_bas.h"
 
-#include "platform/platform.h"
+#include "core/platform.h"
 
 namespace pelbo {
 

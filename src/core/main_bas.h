@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "assets/picture_store.h"
 #include "core/board.h"
+#include "core/picture_holders.h"
 #include "core/random.h"
+#include "core/window_size.h"
 #include "gfx/surface.h"
-#include "platform/window_size.h"
 
 namespace pelbo {
 

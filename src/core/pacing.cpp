@@ -1,9 +1,9 @@
 #include "core/pacing.h"
 
+#include "core/clock.h"
 #include "core/main_bas.h"
+#include "core/platform.h"
 #include "core/rounding.h"
-#include "platform/clock.h"
-#include "platform/platform.h"
 
 namespace pelbo {
 

@@ -3,8 +3,8 @@
 // whole number that fits, centred on black bars, and how pointer positions come back.
 #include <cstdint>
 
+#include "core/window_size.h"
 #include "gfx/surface.h"
-#include "platform/window_size.h"
 
 namespace pelbo {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/clock.h"
-#include "platform/platform.h"
+#include "core/clock.h"
+#include "core/platform.h"
 
 namespace pelbo {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "assets/pictures.h"
 #include "core/main_bas.h"
-#include "core/pictures.h"
 #include "presentation/screen.h"
 
 namespace pelbo {

@@ -1,7 +1,7 @@
 #include "presentation/board_view.h"
 
+#include "assets/pictures.h"
 #include "core/main_bas.h"
-#include "core/pictures.h"
 #include "presentation/screen.h"
 
 namespace pelbo {

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "assets/pictures.h"
 #include "core/main_bas.h"
-#include "core/pictures.h"
 #include "presentation/screen.h"
 
 namespace pelbo {
@@ -41,7 +41,7 @@ void ShowTitle() {
 }
 
 void BuildScrollStrip(int16_t pos) {
-  PictureHolderFrm& frm = MainForm.Frm;  // the intro's pictures: the rest may still be to come
+  PictureHolderFrm& frm = IntroPictures();
   frm.picScrollBuffer.Fill(kBlack);
   const std::string& text = Text();
   const int length = static_cast<int>(text.size());

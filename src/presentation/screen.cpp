@@ -1,9 +1,9 @@
 #include "presentation/screen.h"
 
+#include "assets/pictures.h"
 #include "core/main_bas.h"
-#include "core/pictures.h"
+#include "core/platform.h"
 #include "core/rounding.h"
-#include "platform/platform.h"
 #include "presentation/text_print.h"
 
 namespace pelbo {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/window_size.h"
 #include "gfx/surface.h"
-#include "platform/window_size.h"
 
 namespace pelbo {
 

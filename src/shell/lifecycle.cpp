@@ -3,11 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "assets/image_decoder.h"
+#include "assets/pictures.h"
 #include "assets/version.h"
 #include "audio/music.h"
 #include "core/main_bas.h"
-#include "core/pictures.h"
-#include "platform/platform.h"
+#include "core/platform.h"
 #include "play/dealing.h"
 #include "play/stage_setup.h"
 #include "presentation/intro_screen.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "assets/picture_store.h"
 #include "core/pacing.h"
+#include "core/picture_holders.h"
 
 namespace pelbo {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/pictures.h"
+#include "assets/pictures.h"
 #include "game_fixture.h"
 #include "presentation/intro_screen.h"
 #include "shell/input.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/pictures.h"
+#include "assets/pictures.h"
 #include "game_fixture.h"
 
 namespace pelbo {

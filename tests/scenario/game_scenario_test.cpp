@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/pictures.h"
+#include "assets/pictures.h"
 #include "game_fixture.h"
 #include "presentation/board_view.h"
 #include "presentation/screen.h"

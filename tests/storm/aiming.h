@@ -3,7 +3,7 @@
 // preferring one that fills a line, so that lines burst and stages end.
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "core/platform.h"
 
 namespace pelbo::storm {
 

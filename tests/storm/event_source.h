@@ -3,7 +3,7 @@
 // fuzzer's bytes for coverage-guided search.
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "core/platform.h"
 
 namespace pelbo::storm {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/clock.h"
+#include "core/clock.h"
 
 namespace pelbo {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/platform.h"
-#include "platform/window_size.h"
+#include "core/platform.h"
+#include "core/window_size.h"
 
 namespace pelbo {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/music_library.h"
+#include "core/music_library.h"
 
 struct openmpt_module;
 

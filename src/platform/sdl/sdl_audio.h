@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/music_library.h"
+#include "core/music_library.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/openmpt_music.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/clock.h"
+#include "core/clock.h"
 #include "platform/keys.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/shutdown_signals.h"
@@ -91,8 +91,8 @@ void SdlPlatform::SizeWindow(int scale) {
 
 void SdlPlatform::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  // The size change that follows redraws the window.
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  view_.Redraw();
 }
 
 void SdlPlatform::PointerToImage(int wx, int wy, float& x, float& y) const {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/platform.h"
+#include "core/platform.h"
 #include "platform/scroll_timer.h"
 #include "platform/sdl/window_view.h"
 

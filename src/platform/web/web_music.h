@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/music_library.h"
+#include "core/music_library.h"
 
 namespace pelbo {
 

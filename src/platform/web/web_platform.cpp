@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/clock.h"
+#include "core/clock.h"
 
 namespace pelbo {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/platform.h"
 #include "platform/image_fit.h"
-#include "platform/platform.h"
 #include "platform/scroll_timer.h"
 #include "platform/web/web_music.h"
 

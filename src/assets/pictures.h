@@ -1,9 +1,9 @@
 #pragma once
-// The two picture holders of the program: BufferFrm, decoded at start-up, and BufferImg,
-// which decodes a backdrop pair when a stage first needs it. Both live in the program state.
+// The picture holders of the program state, filled and looked up: BufferFrm, decoded at
+// start-up, and BufferImg, which decodes a backdrop pair when a stage first needs it.
 #include <string_view>
 
-#include "assets/picture_store.h"
+#include "core/picture_holders.h"
 
 namespace pelbo {
 
@@ -11,7 +11,7 @@ namespace pelbo {
 // call of BufferFrm(). Throws AssetError if a picture is missing or damaged.
 void LoadBufferFrm();
 // The intro's pictures alone: what the first frame needs, without waiting for the rest.
-const PictureHolderFrm& IntroPictures();
+PictureHolderFrm& IntroPictures();
 PictureHolderFrm& BufferFrm();
 // Decodes the rest of BufferFrm now, if it is still to come.
 void FinishBufferFrm();

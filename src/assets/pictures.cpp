@@ -1,7 +1,8 @@
-#include "core/pictures.h"
+#include "assets/pictures.h"
 
 #include <utility>
 
+#include "assets/picture_store.h"
 #include "core/main_bas.h"
 
 namespace pelbo {
@@ -16,7 +17,7 @@ void LoadBufferFrm() {
   }
 }
 
-const PictureHolderFrm& IntroPictures() { return MainForm.Frm; }
+PictureHolderFrm& IntroPictures() { return MainForm.Frm; }
 
 void FinishBufferFrm() {
   if (MainForm.FrmComplete) return;

@@ -1,12 +1,13 @@
 #pragma once
-// The only door between the game and the outside world. The game code talks to this
-// interface alone; sdl/ implements it for real, scripted/ for tests.
+// The only door between the game and the outside world. The game owns this interface and
+// talks to it alone; the floor above implements it: platform/sdl for real, platform/web in a
+// page, platform/scripted for tests.
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "core/music_library.h"
 #include "gfx/surface.h"
-#include "platform/music_library.h"
 
 namespace pelbo {
 
