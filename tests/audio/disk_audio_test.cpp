@@ -56,8 +56,8 @@ class DiskAudioTest : public testing::Test {
     capture_ = dir_ / "capture.raw";
     module_ = dir_ / "tiny.mod";
     const auto mod = test::TinyModule();
-    std::ofstream(module_, std::ios::binary).write(reinterpret_cast<const char*>(mod.data()),
-                                                   static_cast<std::streamsize>(mod.size()));
+    std::ofstream(module_, std::ios::binary)
+        .write(reinterpret_cast<const char*>(mod.data()), static_cast<std::streamsize>(mod.size()));
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", capture_.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "1", 1);
@@ -168,6 +168,68 @@ TEST_F(DiskAudioTest, MusicStopsRestartsAndCarriesEffects) {
   EXPECT_LT(after, with_effect / 2) << "the effect ends";
 
   music.Close();
+}
+
+// Hands every rest event on to the device, as the event loop does, for up to `ms`
+// milliseconds or until the device rests; returns whether it rests.
+bool RestsWithin(SdlAudioOutput& audio, uint32_t ms) {
+  const uint32_t start = SDL_GetTicks();
+  SDL_Event event;
+  while (!audio.Resting() && SDL_GetTicks() - start < ms) {
+    if (SDL_WaitEventTimeout(&event, 10) != 0 && event.type == audio.RestEventType()) audio.Rest();
+  }
+  return audio.Resting();
+}
+
+// Silence lets the audio thread sleep; an effect or the music wakes it, and the device
+// closes cleanly while it sleeps.
+TEST_F(DiskAudioTest, RestsInSilenceAndWakesForSound) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  {
+    SdlAudioOutput audio;
+    ASSERT_TRUE(audio.Open()) << SDL_GetError();
+    ASSERT_NE(audio.RestEventType(), 0u);
+    const uint64_t rate = static_cast<uint64_t>(audio.DeviceRate());
+
+    ASSERT_TRUE(RestsWithin(audio, 5000)) << "no rest with nothing to play";
+    const uint64_t rested = audio.FramesRendered();
+    SDL_Delay(200);  // far more than the disk driver needs for a buffer
+    EXPECT_EQ(audio.FramesRendered(), rested) << "the callback ran while resting";
+
+    const uint64_t effect = audio.FramesRendered();
+    audio.PlayWave(LoudEffect());
+    EXPECT_FALSE(audio.Resting());
+    ASSERT_TRUE(WaitFrames(audio, effect + rate / 2 + kMargin));
+    ASSERT_TRUE(RestsWithin(audio, 5000)) << "no rest once the effect ended";
+
+    MusicLibrary& music = audio.Music();
+    music.Startup();
+    music.StartBackgroundPlay(100);
+    const int32_t module = music.LoadModule(module_.string());
+    ASSERT_GT(module, 0);
+    const uint64_t play = audio.FramesRendered();
+    const int32_t playback = music.PlayModule(module, true);
+    ASSERT_GT(playback, 0);
+    EXPECT_FALSE(audio.Resting());
+    ASSERT_TRUE(WaitFrames(audio, play + rate / 2 + kMargin));
+    // A rest event posted before the music started is stale: the device keeps running.
+    SDL_Event stale{};
+    stale.type = audio.RestEventType();
+    SDL_PushEvent(&stale);
+    EXPECT_FALSE(RestsWithin(audio, 300)) << "rested with the music playing";
+    const uint64_t stop = audio.FramesRendered();
+    music.StopModule(playback);
+    ASSERT_TRUE(RestsWithin(audio, 5000)) << "no rest once the music stopped";
+    audio.Close();  // returns although the audio thread sleeps
+    music.Close();
+
+    const auto capture = ReadCapture();
+    ASSERT_GE(capture.size() / 2, stop);
+    EXPECT_LT(test::Rms(capture, 0, effect), kSilent);
+    EXPECT_GT(test::Rms(capture, effect + kMargin, effect + rate / 4), kAudible) << "the effect after a rest";
+    EXPECT_GT(test::Rms(capture, play + kMargin, stop - kMargin), kAudible) << "the music after a rest";
+  }
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 // Without a device the game runs on: Open says so, sounds are dropped and the music

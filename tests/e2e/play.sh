@@ -23,10 +23,21 @@ music_peak() {
   to="$(file_size "$AUDIO")"
   audio_peak "$AUDIO" "$from" "$to"
 }
+# silence_peak: the loudest sample written over the next half second. With nothing to
+# play the device rests and writes nothing at all, which counts as silence too.
+silence_peak() {
+  local from
+  from="$(file_size "$AUDIO")"
+  sleep 0.5
+  audio_peak "$AUDIO" "$from" "$(file_size "$AUDIO")"
+}
 music_is() {  # on | off
   local peak
-  peak="$(music_peak)" || return 1
-  if [ "$1" = on ]; then [ "$peak" -ge 10 ]; else [ "$peak" -le 1 ]; fi
+  if [ "$1" = on ]; then
+    peak="$(music_peak)" && [ "$peak" -ge 10 ]
+  else
+    peak="$(silence_peak)" && [ "$peak" -le 1 ]
+  fi
 }
 # expect_music on|off WHEN: a key takes effect once the game gets to it, so poll.
 expect_music() { poll 10 music_is "$1" || fail "$2: the music is not $1"; }
@@ -66,6 +77,18 @@ M on
 shift+m off
 ctrl+m on
 EOF
+# Music off and no effect sounding: the sound device rests, the output stops growing.
+key m
+expect_music off "after m"
+output_rests() {
+  local from
+  from="$(file_size "$AUDIO")"
+  sleep 0.5
+  [ "$(file_size "$AUDIO")" -eq "$from" ]
+}
+poll 10 output_rests || fail "the sound device keeps running with nothing to play"
+key m
+expect_music on "after m, from rest"
 key s
 key s
 game_running || fail "the game ended after the m and s keys"

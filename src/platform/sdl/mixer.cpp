@@ -107,6 +107,7 @@ void Mixer::Render(float* out, size_t frames) {
   const size_t samples = 2 * frames;
   size_t music = 0;
   if (music_) music = std::min(music_(out, frames), frames);
+  music_heard_ = music > 0;
   for (size_t i = 0; i < 2 * music; ++i) out[i] *= music_gain_;
   std::fill(out + 2 * music, out + samples, 0.0f);
   if (fading_.Active()) AddVoice(fading_, out, frames, &fade_left_);

@@ -59,6 +59,9 @@ class Mixer {
 
   // Renders `frames` interleaved stereo frames, each sample passed through SoftLimit.
   void Render(float* out, size_t frames);
+  // True when the last block held no music and no effect sounds or fades: until something
+  // new starts, every block will be silence.
+  bool Silent() const { return !music_heard_ && !voice_.Active() && !fading_.Active(); }
 
  private:
   // One effect being played: its samples and its source position as a whole frame plus
@@ -84,7 +87,8 @@ class Mixer {
 
   Voice voice_;
   Voice fading_;
-  size_t fade_left_ = 0;  // frames of fade still to play for `fading_`
+  size_t fade_left_ = 0;      // frames of fade still to play for `fading_`
+  bool music_heard_ = false;  // the last block had music in it
 };
 
 }  // namespace pelbo

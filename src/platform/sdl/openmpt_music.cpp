@@ -99,8 +99,11 @@ void OpenMptMusic::Init() {}
 
 void OpenMptMusic::StartBackgroundPlay(int) {
   if (api_ == nullptr) return;
-  DeviceLock lock(device_);
-  background_ = true;
+  {
+    DeviceLock lock(device_);
+    background_ = true;
+  }
+  if (may_play_) may_play_();
 }
 
 void OpenMptMusic::OpenChannels(int) {}
@@ -130,13 +133,16 @@ void OpenMptMusic::SetAmplification(int percent) {
 int32_t OpenMptMusic::PlayModule(int32_t module, bool loop) {
   const auto found = modules_.find(module);
   if (api_ == nullptr || found == modules_.end() || last_playback_ == INT32_MAX) return 0;
-  DeviceLock lock(device_);
-  // One playback at a time: a new one replaces whatever played before.
-  api_->set_repeat_count(found->second, loop ? -1 : 0);
-  api_->set_position_seconds(found->second, 0.0);
-  playing_ = found->second;
-  playback_ = ++last_playback_;
-  return playback_;
+  {
+    DeviceLock lock(device_);
+    // One playback at a time: a new one replaces whatever played before.
+    api_->set_repeat_count(found->second, loop ? -1 : 0);
+    api_->set_position_seconds(found->second, 0.0);
+    playing_ = found->second;
+    playback_ = ++last_playback_;
+  }
+  if (may_play_) may_play_();
+  return last_playback_;
 }
 
 void OpenMptMusic::StopModule(int32_t playback) {

@@ -6,9 +6,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/music_library.h"
 
@@ -49,6 +51,11 @@ class OpenMptMusic : public MusicLibrary {
   // that device's callback is not running: before it is unpaused or after it is closed.
   void AttachDevice(SDL_AudioDeviceID device, int rate);
   bool LibraryLoaded() const { return api_ != nullptr; }
+  // Runs after every change that may make the music heard again: a resting device must
+  // wake up for it.
+  void OnMayPlay(std::function<void()> wake) { may_play_ = std::move(wake); }
+  // True while a module plays into the mix; read under the device lock.
+  bool Sounding() const { return playing_ != nullptr && background_; }
 
   // Called by the audio callback with the device lock held (or, without a device, from
   // the only thread): renders up to `frames` stereo frames of the playing module at the
@@ -80,6 +87,7 @@ class OpenMptMusic : public MusicLibrary {
 
   SDL_AudioDeviceID device_ = 0;
   int rate_ = 48000;
+  std::function<void()> may_play_;
 };
 
 }  // namespace pelbo

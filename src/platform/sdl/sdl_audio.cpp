@@ -28,6 +28,7 @@ void* QuietAlsa() {
 
 SdlAudioOutput::SdlAudioOutput() : mixer_(kPreferredRate) {
   mixer_.SetMusicSource([this](float* stereo, size_t frames) { return music_.Render(stereo, frames); });
+  music_.OnMayPlay([this] { Wake(); });
 }
 
 bool SdlAudioOutput::Open() {
@@ -52,6 +53,12 @@ bool SdlAudioOutput::Open() {
   // The device opens paused: nothing runs the callback until it is unpaused below.
   device_ = device;
   frames_rendered_ = 0;
+  if (rest_event_ == 0) {
+    const Uint32 type = SDL_RegisterEvents(1);
+    // Without an event of its own the device simply never rests.
+    if (type != static_cast<Uint32>(-1)) rest_event_ = type;
+  }
+  rest_posted_ = false;
   mixer_.SetDeviceRate(have.freq);
   music_.AttachDevice(device_, have.freq);
   SDL_PauseAudioDevice(device_, 0);
@@ -60,6 +67,7 @@ bool SdlAudioOutput::Open() {
 
 void SdlAudioOutput::Close() {
   if (device_ == 0) return;
+  Wake();  // the audio thread must run to see that it is asked to end
   // Returns only when the callback thread has ended; after that nothing else touches the
   // mixer or the modules.
   SDL_CloseAudioDevice(device_);
@@ -84,6 +92,26 @@ void SdlAudioOutput::PlayWave(std::span<const uint8_t> bytes) {
   // cppcheck-suppress unreadVariable ; held only to be freed after the unlock
   const Wave previous = mixer_.StartVoice(std::move(wave));
   SDL_UnlockAudioDevice(device_);
+  Wake();
+}
+
+void SdlAudioOutput::Rest() {
+  if (device_ == 0 || resting_) return;
+  SDL_LockAudioDevice(device_);
+  // The event may be stale: a sound started since it was posted keeps the device running.
+  if (mixer_.Silent() && !music_.Sounding()) {
+    resting_ = true;
+    return;  // the lock stays held until Wake
+  }
+  rest_posted_ = false;
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlAudioOutput::Wake() {
+  if (!resting_) return;
+  resting_ = false;
+  rest_posted_ = false;
+  SDL_UnlockAudioDevice(device_);
 }
 
 uint64_t SdlAudioOutput::FramesRendered() {
@@ -99,6 +127,13 @@ void SDLCALL SdlAudioOutput::Callback(void* user, Uint8* stream, int length) {
   const size_t frames = static_cast<size_t>(length) / (2 * sizeof(float));
   self->mixer_.Render(reinterpret_cast<float*>(stream), frames);
   self->frames_rendered_ += frames;
+  if (!self->mixer_.Silent()) {
+    self->rest_posted_.store(false, std::memory_order_relaxed);
+  } else if (self->rest_event_ != 0 && !self->rest_posted_.exchange(true)) {
+    SDL_Event rest{};
+    rest.type = self->rest_event_;
+    SDL_PushEvent(&rest);
+  }
 }
 
 }  // namespace pelbo

@@ -104,6 +104,10 @@ uint32_t SdlPlatform::ClockSeed() {
 }
 
 bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
+  if (audio_ && in.type != 0 && in.type == audio_->RestEventType()) {
+    audio_->Rest();  // the sound has fallen silent: let the audio thread sleep
+    return false;
+  }
   switch (in.type) {
     case SDL_QUIT:
       out = {EventKind::Close, 0, 0, 0, 0};
