@@ -3,10 +3,10 @@
 
 #include "assets/picture_store.h"
 #include "assets/pictures.h"
+#include "core/main_bas.h"
 #include "platform/scripted/scripted_platform.h"
 #include "presentation/board_view.h"
 #include "presentation/intro_screen.h"
-#include "core/main_bas.h"
 
 namespace pelbo {
 namespace {
@@ -15,11 +15,29 @@ void BM_DecodeBufferFrm(benchmark::State& state) {
   for (auto _ : state) {
     PictureHolderFrm frm;
     DecodeIntroPictures(frm);
+    frm.picIntro = DecodeIntroScreen();
     DecodeGamePictures(frm);
     benchmark::DoNotOptimize(frm);
   }
 }
 BENCHMARK(BM_DecodeBufferFrm)->Unit(benchmark::kMillisecond);
+
+// The share of it the first frame waits for besides the intro screen: the link, the glyphs,
+// the icon.
+void BM_DecodeIntroPictures(benchmark::State& state) {
+  for (auto _ : state) {
+    PictureHolderFrm frm;
+    DecodeIntroPictures(frm);
+    benchmark::DoNotOptimize(frm);
+  }
+}
+BENCHMARK(BM_DecodeIntroPictures)->Unit(benchmark::kMillisecond);
+
+// The intro screen alone, in the format it is kept in.
+void BM_DecodeIntroScreen(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(DecodeIntroScreen());
+}
+BENCHMARK(BM_DecodeIntroScreen)->Unit(benchmark::kMicrosecond);
 
 // A backdrop and its veiled twin, as a new stage decodes them.
 void BM_DecodeBackdropPair(benchmark::State& state) {

@@ -32,3 +32,19 @@ function(pelbo_embed_files out_cpp)
   file(CONFIGURE OUTPUT "${out_cpp}" CONTENT "${content}" @ONLY)
   set_source_files_properties("${out_cpp}" PROPERTIES OBJECT_DEPENDS "${ARGN}")
 endfunction()
+
+# The pictures the game carries: every PNG, JPEG and QOI file of ASSET_DIR/pictures, except a
+# PNG whose picture is also there as QOI (the PNG stays in the sources as the one it is made from).
+function(pelbo_game_pictures out_var asset_dir)
+  file(GLOB found CONFIGURE_DEPENDS "${asset_dir}/pictures/*.png" "${asset_dir}/pictures/*.jpg"
+       "${asset_dir}/pictures/*.qoi")
+  set(kept "")
+  foreach(file IN LISTS found)
+    string(REGEX REPLACE "\\.png$" ".qoi" twin "${file}")
+    if(NOT twin STREQUAL file AND EXISTS "${twin}")
+      continue()
+    endif()
+    list(APPEND kept "${file}")
+  endforeach()
+  set(${out_var} ${kept} PARENT_SCOPE)
+endfunction()

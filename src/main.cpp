@@ -1,10 +1,8 @@
 // Pelbo Colors: reads the command line, opens the window and runs the game on the real platform.
 #include <cstdio>
-#include <future>
 #include <string>
 #include <vector>
 
-#include "assets/picture_store.h"
 #include "assets/version.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/sdl_platform.h"
@@ -27,19 +25,13 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  pelbo::CatchShutdownSignals();
-  // The intro's pictures are decoded on another core while the window opens.
-  std::future<pelbo::PictureHolderFrm> intro = std::async(std::launch::async, [] {
-    pelbo::PictureHolderFrm frm;
-    pelbo::DecodeIntroPictures(frm);
-    return frm;
-  });
+  pelbo::BlockShutdownSignals();
   pelbo::SdlPlatform platform;
   if (!platform.Open(launch.scale, launch.mode == pelbo::LaunchOptions::WindowMode::Fullscreen)) {
     std::fprintf(stderr, "Pelbo Colors: cannot open the game window: %s\n", platform.error().c_str());
     return 1;
   }
-  const int status = pelbo::RunProgram(platform, [&intro] { return intro.get(); });
+  const int status = pelbo::RunProgram(platform);
   // Ended by a signal: the shutdown ran; the status says which signal it was.
   if (const int signal = pelbo::ShutdownSignal()) return 128 + signal;
   return status;

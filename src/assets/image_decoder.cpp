@@ -9,11 +9,20 @@
 
 #include <climits>
 
+#include "assets/qoi_decoder.h"
+
 namespace pelbo {
 
 Surface DecodePicture(std::span<const uint8_t> bytes, const std::string& name) {
   if (bytes.empty()) throw AssetError("the picture " + name + " is missing from the program");
   if (bytes.size() > static_cast<size_t>(INT_MAX)) throw AssetError("the picture " + name + " is too large");
+  if (name.ends_with(".qoi")) {
+    Surface surface;
+    std::string error;
+    if (!DecodeQoi(bytes, surface, error))
+      throw AssetError("the picture " + name + " cannot be decoded (" + error + ")");
+    return surface;
+  }
   int width = 0, height = 0, channels = 0;
   stbi_uc* rgb = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 3);
   if (rgb == nullptr) {

@@ -1,5 +1,5 @@
 #pragma once
-// Turns an embedded PNG or JPEG into a surface.
+// Turns an embedded PNG, JPEG or QOI picture into a surface.
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -14,7 +14,8 @@ struct AssetError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Decodes the bytes; throws AssetError naming the picture when they are not a picture.
+// Decodes the bytes: QOI when the name ends in .qoi, PNG or JPEG by their contents otherwise.
+// Throws AssetError naming the picture when they are not a picture.
 Surface DecodePicture(std::span<const uint8_t> bytes, const std::string& name);
 
 // Snaps every pixel of a mask to pure black or pure white, whatever the file's encoding.

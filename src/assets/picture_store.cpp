@@ -31,13 +31,14 @@ void SnapLowerHalf(Surface& s) {
 }  // namespace
 
 void DecodeIntroPictures(PictureHolderFrm& frm) {
-  frm.picIntro = DecodeSized("picIntro.png", 600, 400);
   frm.sprLink = DecodeSized("sprLink.png", 141, 20);
   frm.picFonte = DecodeSized("picFonte.png", 868, 32);
   SnapLowerHalf(frm.picFonte);
   frm.picScrollBuffer = Surface(616, 32, kBlack);
   frm.icon = DecodeSized("pelbo-colors-32.png", 32, 32);
 }
+
+Surface DecodeIntroScreen() { return DecodeSized("picIntro.qoi", 600, 400); }
 
 void DecodeGamePictures(PictureHolderFrm& frm) {
   frm.picPlayground = DecodeSized("picPlayground.png", 600, 400);

@@ -5,10 +5,11 @@
 
 namespace pelbo {
 
-// Throw AssetError if a picture is missing or damaged. The intro's own (its screen, the glyph
-// strip, the link, the icon) come first, so that the window can be shown before the rest is
-// decoded into the same holder.
+// Throw AssetError if a picture is missing or damaged. The intro's own small pictures (the
+// glyph strip, the link, the icon) and its screen come first, so that the window can be
+// shown before the rest is decoded into the same holder.
 void DecodeIntroPictures(PictureHolderFrm& frm);
+Surface DecodeIntroScreen();  // picIntro
 void DecodeGamePictures(PictureHolderFrm& frm);
 // Backdrop pair index (0..kBackdrops - 1).
 PictureHolderImg DecodeBackdropPair(int index);

@@ -1,7 +1,5 @@
 #include "assets/pictures.h"
 
-#include <utility>
-
 #include "assets/picture_store.h"
 #include "core/main_bas.h"
 
@@ -9,18 +7,25 @@ namespace pelbo {
 
 void LoadBufferFrm() {
   MainForm.FrmComplete = false;
-  if (MainForm.IntroPictureSource) {
-    MainForm.Frm = std::exchange(MainForm.IntroPictureSource, {})();
-  } else {
-    MainForm.Frm = {};
-    DecodeIntroPictures(MainForm.Frm);
-  }
+  MainForm.Frm = {};
+  DecodeIntroPictures(MainForm.Frm);
 }
 
 PictureHolderFrm& IntroPictures() { return MainForm.Frm; }
 
+void PutIntroScreen(Surface& image) {
+  const Surface& intro = MainForm.Frm.picIntro;
+  if (intro.Width() == 0) {
+    image = DecodeIntroScreen();
+    image.MarkDirty({0, 0, image.Width(), image.Height()});
+    return;
+  }
+  Blit(image, 0, 0, intro.Width(), intro.Height(), intro, 0, 0, RasterOp::Copy);
+}
+
 void FinishBufferFrm() {
   if (MainForm.FrmComplete) return;
+  if (MainForm.Frm.picIntro.Width() == 0) MainForm.Frm.picIntro = DecodeIntroScreen();
   DecodeGamePictures(MainForm.Frm);
   MainForm.FrmComplete = true;
 }

@@ -11,9 +11,15 @@ namespace pelbo {
 // call of BufferFrm(). Throws AssetError if a picture is missing or damaged.
 void LoadBufferFrm();
 // The intro's pictures alone: what the first frame needs, without waiting for the rest.
+// picIntro is not among them until FinishBufferFrm: the first frame takes the screen
+// through PutIntroScreen.
 PictureHolderFrm& IntroPictures();
+// Copies the intro screen (picIntro) over the whole of image. Before picIntro is decoded,
+// the screen is decoded straight into image: the first frame then touches one fresh
+// 600 x 400 buffer instead of two and skips the copy.
+void PutIntroScreen(Surface& image);
 PictureHolderFrm& BufferFrm();
-// Decodes the rest of BufferFrm now, if it is still to come.
+// Decodes the rest of BufferFrm (picIntro included) now, if it is still to come.
 void FinishBufferFrm();
 // Backdrop index and its veiled twin; the pair is decoded when it is not the one held.
 const Surface& Backdrop(int index);

@@ -3,7 +3,6 @@
 // window, with the two picture holders. Tests reset everything by assigning fresh instances
 // (see ResetProgramState).
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,8 +100,7 @@ struct MainFormState {
 
   // The picture holders.
   PictureHolderFrm Frm;
-  std::function<PictureHolderFrm()> IntroPictureSource;  // the intro's pictures, decoded ahead
-  bool FrmComplete = false;                              // the pictures beyond the intro's are decoded too
+  bool FrmComplete = false;  // the pictures beyond the intro's are decoded too
   PictureHolderImg Img;
 };
 

@@ -13,7 +13,9 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 Surface::Surface(int width, int height, Pixel fill)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, fill) {}
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height) {
+  if (fill != 0) std::fill(pixels_.begin(), pixels_.end(), fill);
+}
 
 void Surface::Fill(Pixel colour) {
   std::fill(pixels_.begin(), pixels_.end(), colour);

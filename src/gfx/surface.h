@@ -2,7 +2,8 @@
 // 32-bit pixel surfaces and the three raster operations everything on screen is made of.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "gfx/pixel_buffer.h"
 
 namespace pelbo {
 
@@ -39,7 +40,7 @@ class Surface {
 
  private:
   int width_ = 0, height_ = 0;
-  std::vector<Pixel> pixels_;
+  PixelBuffer pixels_;
   Rect dirty_;
 };
 

@@ -31,7 +31,7 @@ std::string_view ScrollText() { return Text(); }
 
 void ShowTitle() {
   ShutOutClicks();
-  Blit(MainForm.Image, 0, 0, kWindowWidth, kWindowHeight, IntroPictures().picIntro, 0, 0, RasterOp::Copy);
+  PutIntroScreen(MainForm.Image);
   Refresh();
   MainBas.TickerPos = 0;
   MainBas.TickerShift = 0;

@@ -69,9 +69,8 @@ void ResetProgram(Platform& platform) {
   MainForm.DeliverNested = DeliverNestedEvent;
 }
 
-int RunProgram(Platform& platform, std::function<PictureHolderFrm()> intro_pictures) {
+int RunProgram(Platform& platform) {
   ResetProgram(platform);
-  MainForm.IntroPictureSource = std::move(intro_pictures);
   try {
     Form_Load();
     platform.ShowWindow();

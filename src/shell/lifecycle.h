@@ -1,10 +1,8 @@
 #pragma once
 // Start-up, the two modes and shutdown.
 #include <cstdint>
-#include <functional>
 
 #include "core/pacing.h"
-#include "core/picture_holders.h"
 
 namespace pelbo {
 
@@ -23,8 +21,7 @@ void Form_Unload(int16_t cancel);
 // Fresh program state on a platform, with nested events going to the input handlers.
 void ResetProgram(Platform& platform);
 // The whole program on a platform: start-up, show the window, then events until the end.
-// intro_pictures, when given, hands over the intro's pictures decoded ahead of time.
 // Returns the exit status.
-int RunProgram(Platform& platform, std::function<PictureHolderFrm()> intro_pictures = {});
+int RunProgram(Platform& platform);
 
 }  // namespace pelbo

@@ -1,6 +1,8 @@
+#include "gfx/surface.h"
+
 #include <gtest/gtest.h>
 
-#include "gfx/surface.h"
+#include <utility>
 
 namespace pelbo {
 namespace {
@@ -14,6 +16,31 @@ Surface Noise(int w, int h, uint32_t seed) {
     }
   }
   return s;
+}
+
+// Surfaces are values: a new one holds its fill colour everywhere (black without touching
+// its memory), a copy owns its own pixels, a moved-from one is empty.
+TEST(Surface, NewCopiedAndMovedSurfacesOwnTheirPixels) {
+  for (const Pixel fill : {kBlack, Pixel{0x123456}}) {
+    const Surface s(300, 200, fill);
+    bool all = true;
+    for (int y = 0; y < s.Height(); ++y) {
+      for (int x = 0; x < s.Width(); ++x) all = all && s.At(x, y) == fill;
+    }
+    EXPECT_TRUE(all) << std::hex << fill;
+  }
+  Surface original = Noise(64, 32, 7);
+  Surface copy = original;
+  copy.At(3, 4) = ~original.At(3, 4) & 0xFFFFFF;
+  EXPECT_NE(copy.At(3, 4), original.At(3, 4));
+  EXPECT_EQ(copy.At(5, 6), original.At(5, 6));
+  Surface assigned(1, 1);
+  assigned = original;
+  EXPECT_EQ(assigned.At(63, 31), original.At(63, 31));
+  const Pixel kept = original.At(10, 10);
+  Surface moved = std::move(original);
+  EXPECT_EQ(moved.At(10, 10), kept);
+  EXPECT_EQ(Surface().Data(), nullptr);
 }
 
 TEST(Surface, CopyAndOrCombineBitByBit) {
@@ -67,9 +94,7 @@ TEST(Surface, MaskedCopyLeavesTheBackgroundOutsideTheMaskAndShowsTheFigureInside
 TEST(Surface, OnePassMaskedCopiesEqualTheirStepsInsideAndAtTheEdges) {
   const Surface figure = Noise(20, 12, 3), mask = Noise(20, 12, 5), under = Noise(30, 30, 9), start = Noise(40, 30, 11);
   // Placements inside everything, and reaching past the destination's edges on each side.
-  const struct {
-    int x, y;
-  } places[] = {{5, 6}, {-4, 3}, {32, 25}, {0, 0}};
+  const struct { int x, y; } places[] = {{5, 6}, {-4, 3}, {32, 25}, {0, 0}};
   for (const auto& p : places) {
     SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
     Surface steps = start, fused = start;
@@ -92,7 +117,7 @@ TEST(Surface, OnePassMaskedCopiesEqualTheirStepsInsideAndAtTheEdges) {
 TEST(Surface, CopiesAreClippedToBothSurfaces) {
   Surface dst(10, 10, 0x111111);
   const Surface src(4, 4, 0x222222);
-  Blit(dst, 8, 8, 4, 4, src, 0, 0, RasterOp::Copy);   // reaches past the bottom-right
+  Blit(dst, 8, 8, 4, 4, src, 0, 0, RasterOp::Copy);    // reaches past the bottom-right
   Blit(dst, -2, -2, 4, 4, src, 0, 0, RasterOp::Copy);  // starts before the top-left
   Blit(dst, 4, 4, 10, 10, src, 2, 2, RasterOp::Copy);  // source rectangle runs out
   int changed = 0;

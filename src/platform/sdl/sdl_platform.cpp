@@ -197,6 +197,7 @@ void SdlPlatform::Present(const Surface& image, const Rect& dirty) { view_.Prese
 void SdlPlatform::ShowWindow() {
   SDL_ShowWindow(window_);
   view_.Redraw();
+  WatchShutdownSignals();  // a signal that came during start-up is taken now
 }
 
 SdlAudioOutput& SdlPlatform::Audio() {

@@ -13,6 +13,9 @@ namespace pelbo {
 namespace {
 
 std::atomic<int> caught{0};
+sigset_t blocked;
+bool blocking = false;  // BlockShutdownSignals ran
+bool watching = false;
 
 // The signals are taken by a thread of their own with sigwait, not by a handler: from there
 // a quit event may be pushed like from any thread, and it wakes the event wait at once, so
@@ -28,9 +31,9 @@ void WatchSignals(sigset_t signals) {
 
 }  // namespace
 
-void CatchShutdownSignals() {
+void BlockShutdownSignals() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  sigset_t signals;
+  sigset_t& signals = blocked;
   sigemptyset(&signals);
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
     // A signal ignored from the start stays ignored (nohup, a background job of a shell).
@@ -41,7 +44,13 @@ void CatchShutdownSignals() {
   // Blocked before SDL starts any thread, so that every thread inherits the mask and only
   // the watcher receives them.
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-  std::thread(WatchSignals, signals).detach();
+  blocking = true;
+}
+
+void WatchShutdownSignals() {
+  if (!blocking || watching) return;
+  watching = true;
+  std::thread(WatchSignals, blocked).detach();
 }
 
 int ShutdownSignal() { return caught; }
