@@ -6,7 +6,7 @@
 
 namespace pelbo {
 
-// The bytes of the embedded file with this name (e.g. "sprLink.png"), empty if there is none.
+// The bytes of the embedded file with this name (e.g. "sprHit.png"), empty if there is none.
 std::span<const uint8_t> FindEmbedded(std::string_view name);
 
 }  // namespace pelbo

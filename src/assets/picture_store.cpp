@@ -31,11 +31,11 @@ void SnapLowerHalf(Surface& s) {
 }  // namespace
 
 void DecodeIntroPictures(PictureHolderFrm& frm) {
-  frm.sprLink = DecodeSized("sprLink.png", 141, 20);
-  frm.picFonte = DecodeSized("picFonte.png", 868, 32);
+  frm.sprLink = DecodeSized("sprLink.qoi", 141, 20);
+  frm.picFonte = DecodeSized("picFonte.qoi", 868, 32);
   SnapLowerHalf(frm.picFonte);
   frm.picScrollBuffer = Surface(616, 32, kBlack);
-  frm.icon = DecodeSized("pelbo-colors-32.png", 32, 32);
+  frm.icon = DecodeSized("pelbo-colors-32.qoi", 32, 32);
 }
 
 Surface DecodeIntroScreen() { return DecodeSized("picIntro.qoi", 600, 400); }

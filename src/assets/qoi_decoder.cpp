@@ -1,5 +1,6 @@
 #include "assets/qoi_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -13,15 +14,29 @@ constexpr std::array<uint8_t, 8> kEndMarker{0, 0, 0, 0, 0, 0, 0, 1};
 
 constexpr uint8_t kOpRgb = 0xFE;
 constexpr uint8_t kOpRgba = 0xFF;
-constexpr uint8_t kTagMask = 0xC0;
-constexpr uint8_t kTagIndex = 0x00;
+// The two-bit tags, in order: index 0x00, diff 0x40, luma 0x80, run 0xC0 (but for the two
+// literal codes at its top).
 constexpr uint8_t kTagDiff = 0x40;
-constexpr uint8_t kTagLuma = 0x80;  // kTagRun is the fourth, 0xC0
+constexpr uint8_t kTagLuma = 0x80;
 
-struct Rgba {
-  uint8_t r = 0, g = 0, b = 0, a = 255;
-  size_t Hash() const { return (r * 3u + g * 5u + b * 7u + a * 11u) % 64u; }
-};
+constexpr uint8_t kTagRun = 0xC0;
+
+int Red(uint32_t px) { return static_cast<int>(px & 0xFF); }
+int Green(uint32_t px) { return static_cast<int>((px >> 8) & 0xFF); }
+int Blue(uint32_t px) { return static_cast<int>((px >> 16) & 0xFF); }
+// Packs three channels (wrapped to a byte each) with the alpha of `alpha_from`.
+uint32_t Channels(int r, int g, int b, uint32_t alpha_from) {
+  return (static_cast<uint32_t>(r) & 0xFF) | (static_cast<uint32_t>(g) & 0xFF) << 8 |
+         (static_cast<uint32_t>(b) & 0xFF) << 16 | (alpha_from & 0xFF000000u);
+}
+size_t Hash(uint32_t px) {
+  return (static_cast<size_t>(Red(px)) * 3 + static_cast<size_t>(Green(px)) * 5 + static_cast<size_t>(Blue(px)) * 7 +
+          (px >> 24) * 11) %
+         64;
+}
+Pixel OutputPixel(uint32_t px) {
+  return Rgb(static_cast<uint8_t>(Red(px)), static_cast<uint8_t>(Green(px)), static_cast<uint8_t>(Blue(px)));
+}
 
 uint32_t BigEndian32(const uint8_t* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -49,39 +64,41 @@ bool DecodeQoi(std::span<const uint8_t> bytes, Surface& out, std::string& error)
   // still missing.
   const uint8_t* p = bytes.data() + kHeaderBytes;
   const uint8_t* const chunks_end = bytes.data() + bytes.size() - kEndMarker.size();
-  std::array<Rgba, 64> seen{};
-  Rgba px;
+  // The current pixel and the colour cache, as r, g, b, a from the lowest byte up.
+  std::array<uint32_t, 64> seen{};
+  uint32_t px = 0xFF000000u;
   while (pixel < pixels_end && p < chunks_end) {
     const uint8_t op = *p++;
-    size_t run = 1;
-    if (op == kOpRgb || op == kOpRgba) {
-      const size_t need = op == kOpRgb ? 3 : 4;
-      if (static_cast<size_t>(chunks_end - p) < need) break;
-      px.r = p[0];
-      px.g = p[1];
-      px.b = p[2];
-      if (op == kOpRgba) px.a = p[3];
-      p += need;
-    } else if ((op & kTagMask) == kTagIndex) {
-      px = seen[op];
-    } else if ((op & kTagMask) == kTagDiff) {
-      px.r = static_cast<uint8_t>(px.r + ((op >> 4) & 3) - 2);
-      px.g = static_cast<uint8_t>(px.g + ((op >> 2) & 3) - 2);
-      px.b = static_cast<uint8_t>(px.b + (op & 3) - 2);
-    } else if ((op & kTagMask) == kTagLuma) {
+    if (op < kTagLuma) {
+      if (op < kTagDiff) {  // index
+        px = seen[op];
+        // An encoder names only a slot it has filled, which holds px already: no store.
+        *pixel++ = OutputPixel(px);
+        continue;
+      } else {
+        // diff: each channel moves by -2..1 on its own, wrapping
+        px = Channels(Red(px) + ((op >> 4) & 3) - 2, Green(px) + ((op >> 2) & 3) - 2, Blue(px) + (op & 3) - 2, px);
+      }
+    } else if (op < kTagRun) {  // luma
       if (p == chunks_end) break;
       const int dg = (op & 0x3F) - 32;
-      const uint8_t rb = *p++;
-      px.r = static_cast<uint8_t>(px.r + dg + ((rb >> 4) & 0x0F) - 8);
-      px.g = static_cast<uint8_t>(px.g + dg);
-      px.b = static_cast<uint8_t>(px.b + dg + (rb & 0x0F) - 8);
+      const int rb = *p++;
+      px = Channels(Red(px) + dg + (rb >> 4) - 8, Green(px) + dg, Blue(px) + dg + (rb & 0x0F) - 8, px);
+    } else if (op >= kOpRgb) {
+      const ptrdiff_t need = op == kOpRgb ? 3 : 4;
+      if (chunks_end - p < need) break;
+      px = Channels(p[0], p[1], p[2], op == kOpRgb ? px : uint32_t{p[3]} << 24);
+      p += need;
     } else {
-      run = (op & 0x3F) + 1u;
-      if (run > static_cast<size_t>(pixels_end - pixel)) break;
+      const ptrdiff_t run = (op & 0x3F) + 1;
+      if (run > pixels_end - pixel) break;
+      seen[Hash(px)] = px;
+      std::fill(pixel, pixel + run, OutputPixel(px));
+      pixel += run;
+      continue;
     }
-    seen[px.Hash()] = px;
-    const Pixel value = Rgb(px.r, px.g, px.b);
-    for (size_t i = 0; i < run; ++i) *pixel++ = value;
+    seen[Hash(px)] = px;
+    *pixel++ = OutputPixel(px);
   }
   if (pixel != pixels_end || p != chunks_end) {
     error = "the QOI data is damaged or cut short";

@@ -100,21 +100,25 @@ TEST(QoiDecoder, RefusesDamagedFiles) {
   EXPECT_THROW(DecodePicture(bad_magic, "broken.qoi"), AssetError);
 }
 
-// The intro screen the game carries is its PNG source, pixel for pixel.
-TEST(QoiDecoder, TheBuiltInIntroScreenIsItsPngExactly) {
-  const Surface intro = DecodePicture(FindEmbedded("picIntro.qoi"), "picIntro.qoi");
-  const test::RgbImage png = test::LoadAssetImage("assets/pictures/picIntro.png");
-  ASSERT_EQ(intro.Width(), png.width);
-  ASSERT_EQ(intro.Height(), png.height);
-  int differ = 0;
-  for (int y = 0; y < png.height; ++y) {
-    for (int x = 0; x < png.width; ++x) {
-      const auto p = png.At(x, y);
-      differ += intro.At(x, y) != Rgb(p.r, p.g, p.b);
+// The pictures the game carries as QOI are their PNG sources, pixel for pixel, and the PNGs
+// themselves are not carried as well.
+TEST(QoiDecoder, TheBuiltInQoiPicturesAreTheirPngsExactly) {
+  for (const char* name : {"pictures/picIntro", "pictures/picFonte", "pictures/sprLink", "icon/pelbo-colors-32"}) {
+    const std::string file = std::string(name).substr(std::string(name).find('/') + 1);
+    const Surface qoi = DecodePicture(FindEmbedded(file + ".qoi"), file + ".qoi");
+    const test::RgbImage png = test::LoadAssetImage(std::string("assets/") + name + ".png");
+    ASSERT_EQ(qoi.Width(), png.width) << name;
+    ASSERT_EQ(qoi.Height(), png.height) << name;
+    int differ = 0;
+    for (int y = 0; y < png.height; ++y) {
+      for (int x = 0; x < png.width; ++x) {
+        const auto p = png.At(x, y);
+        differ += qoi.At(x, y) != Rgb(p.r, p.g, p.b);
+      }
     }
+    EXPECT_EQ(differ, 0) << file << ".qoi is out of date: run tools/qoi/build.sh";
+    EXPECT_TRUE(FindEmbedded(file + ".png").empty()) << file << ".png is carried as well as its QOI twin";
   }
-  EXPECT_EQ(differ, 0) << "picIntro.qoi is out of date: run tools/qoi/build.sh";
-  EXPECT_TRUE(FindEmbedded("picIntro.png").empty()) << "the PNG is carried as well as its QOI twin";
 }
 
 }  // namespace

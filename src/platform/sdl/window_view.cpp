@@ -70,7 +70,10 @@ void WindowView::DrawToSurface(const Rect& dirty, bool whole) {
   width_ = target->w;
   height_ = target->h;
   const Rect r = whole ? Rect{0, 0, kWindowWidth, kWindowHeight} : dirty;
-  if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  // Black bars where the enlarged image leaves the window uncovered (none at a whole scale).
+  const bool bars =
+      fit_.x > 0 || fit_.y > 0 || kWindowWidth * fit_.scale < width_ || kWindowHeight * fit_.scale < height_;
+  if (whole && bars) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
 
   const Rect out = ScaledRect(r, fit_, width_, height_);
   if (out.Empty()) return;
