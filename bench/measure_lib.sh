@@ -107,6 +107,13 @@ idle_cpu() {
   awk -v c=$((end_cpu - start_cpu)) -v w=$((end_wall - start_wall)) 'BEGIN { printf "%.3f\n", c / (w * 10) }'
 }
 
+# idle_cpu_median PID SECONDS: the median of three windows of that many seconds each, so that
+# a burst of unrelated work on the machine (it shares its cores) moves no figure.
+idle_cpu_median() {
+  local i
+  for i in 1 2 3; do idle_cpu "$1" "$2"; done | median
+}
+
 # Peak resident memory of the process in MB.
 peak_rss_mb() {
   awk '/^VmHWM:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"

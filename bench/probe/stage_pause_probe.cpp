@@ -1,0 +1,35 @@
+// The 2.5 s pause after a cleared stage, as the game waits it, for bench/measure: the real
+// game on the real SDL platform starts, switches the music off (the M key), starts a stage,
+// plays the burst of a cleared line (the last sound before every stage pause) and then waits
+// the stage pause again and again until it is closed. A stage can only be cleared by
+// playing a whole board, so the measurement takes the pause on its own.
+#include <cstdio>
+
+#include "audio/effects.h"
+#include "audio/music.h"
+#include "core/main_bas.h"
+#include "core/pacing.h"
+#include "platform/sdl/sdl_platform.h"
+#include "shell/lifecycle.h"
+
+int main() {
+  pelbo::SdlPlatform platform;
+  if (!platform.Open(1, false)) {
+    std::fprintf(stderr, "stage_pause_probe: %s\n", platform.error().c_str());
+    return 1;
+  }
+  pelbo::ResetProgram(platform);
+  pelbo::Form_Load();
+  platform.ShowWindow();
+  pelbo::Form_Shown();
+  pelbo::ToggleMusic();
+  if (pelbo::GaveWay(pelbo::StartGame())) return 0;
+  pelbo::PlayEffect(pelbo::kEffectLineCleared, false);
+  std::printf("pausing\n");
+  std::fflush(stdout);
+  pelbo::ShutOutClicks();
+  while (!pelbo::GaveWay(pelbo::Pause(2500))) {
+  }
+  pelbo::Form_Unload(0);
+  return 0;
+}
