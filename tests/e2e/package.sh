@@ -40,15 +40,24 @@ field() { dpkg-deb --field "$DEB" "$1"; }
 [ "$(field Homepage)" = "$home_page" ] || fail "the home page is '$(field Homepage)', not $home_page"
 [[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "the maintainer '$(field Maintainer)' is no 'Name <address>'"
 depends="$(field Depends)"
-for lib in libc6 libstdc++6 libsdl2-2.0-0; do
-  [[ ", $depends," == *", $lib ("* ]] || fail "Depends lacks a versioned $lib: $depends"
-done
 [[ "$depends" != *openmpt* ]] || fail "libopenmpt is a hard dependency: $depends"
 [[ "$(field Recommends)" == *libopenmpt0* ]] || fail "libopenmpt0 is not recommended: $(field Recommends)"
 
 ROOT="$WORK/root"
 mkdir "$ROOT"
 dpkg -x "$DEB" "$ROOT"
+
+# The C++ runtime is a dependency exactly when the packaged executable loads it (scripts/package
+# builds it so; a build with the runtime linked in has none).
+libs=(libc6 libsdl2-2.0-0)
+if readelf -d "$ROOT/usr/lib/pelbo-colors/pelbo-colors" | grep -q 'NEEDED.*libstdc++'; then
+  libs+=(libstdc++6)
+elif [[ "$depends" == *libstdc++6* ]]; then
+  fail "Depends names libstdc++6, which the executable does not load: $depends"
+fi
+for lib in "${libs[@]}"; do
+  [[ ", $depends," == *", $lib ("* ]] || fail "Depends lacks a versioned $lib: $depends"
+done
 log "unpacked into $ROOT"
 
 # Exactly these files, nothing more (no tests, no headers, no build leftovers).
