@@ -12,14 +12,12 @@ namespace {
 constexpr size_t kHeaderBytes = 14;
 constexpr std::array<uint8_t, 8> kEndMarker{0, 0, 0, 0, 0, 0, 0, 1};
 
-constexpr uint8_t kOpRgb = 0xFE;
-constexpr uint8_t kOpRgba = 0xFF;
-// The two-bit tags, in order: index 0x00, diff 0x40, luma 0x80, run 0xC0 (but for the two
-// literal codes at its top).
+// The two-bit tags, in order: index 0x00, diff 0x40, luma 0x80, run 0xC0, whose top two
+// codes are the literals instead: 0xFE for r, g, b and 0xFF for r, g, b, a.
 constexpr uint8_t kTagDiff = 0x40;
 constexpr uint8_t kTagLuma = 0x80;
-
 constexpr uint8_t kTagRun = 0xC0;
+constexpr uint8_t kOpRgb = 0xFE;
 
 int Red(uint32_t px) { return static_cast<int>(px & 0xFF); }
 int Green(uint32_t px) { return static_cast<int>((px >> 8) & 0xFF); }
@@ -69,16 +67,14 @@ bool DecodeQoi(std::span<const uint8_t> bytes, Surface& out, std::string& error)
   uint32_t px = 0xFF000000u;
   while (pixel < pixels_end && p < chunks_end) {
     const uint8_t op = *p++;
-    if (op < kTagLuma) {
-      if (op < kTagDiff) {  // index
-        px = seen[op];
-        // An encoder names only a slot it has filled, which holds px already: no store.
-        *pixel++ = OutputPixel(px);
-        continue;
-      } else {
-        // diff: each channel moves by -2..1 on its own, wrapping
-        px = Channels(Red(px) + ((op >> 4) & 3) - 2, Green(px) + ((op >> 2) & 3) - 2, Blue(px) + (op & 3) - 2, px);
-      }
+    if (op < kTagDiff) {  // index
+      px = seen[op];
+      // An encoder names only a slot it has filled, which holds px already: no store.
+      *pixel++ = OutputPixel(px);
+      continue;
+    }
+    if (op < kTagLuma) {  // diff: each channel moves by -2..1 on its own, wrapping
+      px = Channels(Red(px) + ((op >> 4) & 3) - 2, Green(px) + ((op >> 2) & 3) - 2, Blue(px) + (op & 3) - 2, px);
     } else if (op < kTagRun) {  // luma
       if (p == chunks_end) break;
       const int dg = (op & 0x3F) - 32;

@@ -142,7 +142,7 @@ int32_t OpenMptMusic::PlayModule(int32_t module, bool loop) {
     playback_ = ++last_playback_;
   }
   if (may_play_) may_play_();
-  return last_playback_;
+  return playback_;
 }
 
 void OpenMptMusic::StopModule(int32_t playback) {
