@@ -136,8 +136,10 @@ head -1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packagin
 zcat "$doc/changelog.gz" | head -1 | grep -q "^pelbo-colors ($version) " ||
   fail "the changelog does not start with version $version: $(zcat "$doc/changelog.gz" | head -1)"
 
-# lintian: no errors and no warnings; its notes (I:) are allowed.
-lintian --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>"$WORK/lintian.err" || true
+# lintian: no errors and no warnings; its notes (I:) are allowed. Its temporary files go into
+# the work folder, which goes at the end, never into the system's /tmp.
+mkdir "$WORK/lintian-tmp"
+TMPDIR="$WORK/lintian-tmp" lintian --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>"$WORK/lintian.err" || true
 grep -v '^running with root privileges' "$WORK/lintian.err" >"$WORK/lintian.err2" || true
 [ ! -s "$WORK/lintian.err2" ] || fail "lintian did not run: $(cat "$WORK/lintian.err2")"
 ! grep -q '^[EW]:' "$WORK/lintian.log" || fail "lintian complains:$(printf '\n'; grep '^[EW]:' "$WORK/lintian.log")"
