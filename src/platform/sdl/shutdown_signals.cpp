@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <system_error>
@@ -62,7 +63,7 @@ bool StartWatcher(std::string& why) {
   fcntl(ends[1], F_SETFL, O_NONBLOCK);
   try {
     std::thread(WatchSignals, ends[0]).detach();
-  } catch (const std::system_error& error) {
+  } catch (const std::exception& error) {  // no thread (std::system_error) or no memory for one
     why = error.what();
     close(ends[0]);
     close(ends[1]);
