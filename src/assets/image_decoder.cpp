@@ -8,14 +8,20 @@
 #include <stb/stb_image.h>
 
 #include <climits>
+#include <memory>
+#include <new>
 
 #include "assets/qoi_decoder.h"
 
 namespace pelbo {
 
-Surface DecodePicture(std::span<const uint8_t> bytes, const std::string& name) {
-  if (bytes.empty()) throw AssetError("the picture " + name + " is missing from the program");
-  if (bytes.size() > static_cast<size_t>(INT_MAX)) throw AssetError("the picture " + name + " is too large");
+namespace {
+
+struct StbFree {
+  void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
+};
+
+Surface Decode(std::span<const uint8_t> bytes, const std::string& name) {
   if (name.ends_with(".qoi")) {
     Surface surface;
     std::string error;
@@ -24,19 +30,35 @@ Surface DecodePicture(std::span<const uint8_t> bytes, const std::string& name) {
     return surface;
   }
   int width = 0, height = 0, channels = 0;
-  stbi_uc* rgb = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 3);
+  stbi__g_failure_reason = nullptr;  // no stale reason from an earlier picture
+  const std::unique_ptr<stbi_uc, StbFree> rgb(
+      stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 3));
   if (rgb == nullptr) {
-    throw AssetError("the picture " + name + " cannot be decoded (" + stbi_failure_reason() + ")");
+    // stb_image gives no reason when the first buffer of a PNG cannot be allocated.
+    const char* reason = stbi_failure_reason();
+    throw AssetError("the picture " + name + " cannot be decoded (" + (reason != nullptr ? reason : "out of memory") +
+                     ")");
   }
   Surface surface(width, height);
-  const stbi_uc* p = rgb;
+  const stbi_uc* p = rgb.get();
   for (int y = 0; y < height; ++y) {
     Pixel* row = surface.Row(y);
     for (int x = 0; x < width; ++x, p += 3) row[x] = Rgb(p[0], p[1], p[2]);
   }
-  stbi_image_free(rgb);
   surface.TakeDirty();
   return surface;
+}
+
+}  // namespace
+
+Surface DecodePicture(std::span<const uint8_t> bytes, const std::string& name) {
+  if (bytes.empty()) throw AssetError("the picture " + name + " is missing from the program");
+  if (bytes.size() > static_cast<size_t>(INT_MAX)) throw AssetError("the picture " + name + " is too large");
+  try {
+    return Decode(bytes, name);
+  } catch (const std::bad_alloc&) {
+    throw AssetError("the picture " + name + " cannot be decoded (out of memory)");
+  }
 }
 
 void SnapToMask(Surface& mask) {

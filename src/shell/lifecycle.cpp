@@ -1,6 +1,7 @@
 #include "shell/lifecycle.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "assets/image_decoder.h"
@@ -82,6 +83,10 @@ int RunProgram(Platform& platform) {
   } catch (const AssetError& error) {
     // A picture built into the program cannot be decoded: nothing sensible can be shown.
     std::fprintf(stderr, "Pelbo Colors: %s\n", error.what());
+    ShutdownMusicLibrary();
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::fputs("Pelbo Colors: out of memory\n", stderr);
     ShutdownMusicLibrary();
     return 1;
   }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The command line of the real executable: --version and --help answer on stdout and exit 0,
-# a line that cannot be used is told on stderr with exit status 2. None of them may open a
+# The command line of the real executable: --version and --help answer on stdout and exit 0
+# (non-zero, with a message, when stdout cannot take the answer), a line that cannot be used
+# is told on stderr with exit status 2. None of them may open a
 # window: there is no X display here, so an attempt would end with status 1 instead.
 source "$(dirname "$0")/lib/common.bash"
 e2e_init "$@"
@@ -22,6 +23,15 @@ run --help
 [ "$STATUS" -eq 0 ] || fail "--help ended with status $STATUS"
 head -1 "$WORK/out" | grep -q '^Usage: pelbo-colors' || fail "--help printed no usage line: $(head -1 "$WORK/out")"
 [ ! -s "$WORK/err" ] || fail "--help wrote to stderr: $(cat "$WORK/err")"
+
+# An answer that cannot be written (a full disk) is an error, told on stderr.
+for option in --version --help; do
+  STATUS=0
+  env -u DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout -k 5 20 "$EXE" "$option" \
+    >/dev/full 2>"$WORK/err" || STATUS=$?
+  [ "$STATUS" -ne 0 ] || fail "$option to a full disk ended with status 0"
+  grep -q 'cannot write' "$WORK/err" || fail "$option to a full disk said nothing on stderr: $(cat "$WORK/err")"
+done
 
 # Each refused line: status 2, the reason and a pointer to --help on stderr, nothing on stdout.
 while IFS='|' read -r args reason; do

@@ -102,10 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the first mistake is told.
         Refused{{"--scale", "99", "--nope"}, "--scale needs a number from 1 to 16, not '99'"}));
 
-TEST(LaunchOptionsUsage, NamesEveryOptionAndKey) {
+TEST(LaunchOptionsUsage, NamesEveryOptionKeyAndMouseAction) {
   const std::string usage = UsageText();
   for (const char* word : {"--scale N", "--fullscreen", "--windowed", "--help", "--version", "Space", "Escape",
-                           "M ", "S ", "F11", "Alt+Enter", "PelboColors.snd"}) {
+                           "M ", "S ", "F11", "Alt+Enter", "PelboColors.snd", "click a board cell",
+                           "click the current piece", "storage bin", "RESET", "QUIT"}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
 }

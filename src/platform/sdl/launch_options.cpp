@@ -96,6 +96,12 @@ std::string UsageText() {
          "  S              sound effects on and off\n"
          "  F11, Alt+Enter full screen on and off\n"
          "\n"
+         "Mouse:\n"
+         "  click a board cell       lay the current piece there\n"
+         "  click the current piece  throw it into the storage bin (three places a stage)\n"
+         "  RESET                    replay the stage\n"
+         "  QUIT                     back to the title screen\n"
+         "\n"
          "The music is read from PelboColors.snd beside the executable;\n"
          "without it the game plays silent.\n";
 }

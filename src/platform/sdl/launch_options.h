@@ -20,7 +20,7 @@ struct LaunchOptions {
 // --windowed overrides an earlier one; parsing stops at the first error.
 LaunchOptions ParseLaunchOptions(const std::vector<std::string>& args);
 
-// What --help prints: the options and the keys.
+// What --help prints: the options, the keys and the mouse actions.
 std::string UsageText();
 
 }  // namespace pelbo

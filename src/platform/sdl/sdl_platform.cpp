@@ -9,6 +9,8 @@
 #include "platform/keys.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/shutdown_signals.h"
+#include "platform/sdl/x_errors.h"
+#include "platform/sdl/x_keyboard.h"
 
 namespace pelbo {
 
@@ -47,6 +49,7 @@ bool SdlPlatform::Open(int scale, bool fullscreen) {
     return false;
   }
   video_ready_ = true;
+  TolerateVanishedWindows();
   // SDL quietly falls back to an invisible offscreen display when there is no real one;
   // a game nobody can see is a failure unless that driver was asked for.
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -103,18 +106,27 @@ uint32_t SdlPlatform::ClockSeed() {
   return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^ SDL_GetTicks();
 }
 
+bool SdlPlatform::FreshKeyDown(const SDL_KeyboardEvent& key) {
+  return std::find(held_from_before_.begin(), held_from_before_.end(), key.keysym.sym) == held_from_before_.end();
+}
+
 bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
   if (audio_ && in.type != 0 && in.type == audio_->RestEventType()) {
     audio_->Rest();  // the sound has fallen silent: let the audio thread sleep
     return false;
   }
+  if (in.type == SDL_WINDOWEVENT && in.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+    held_from_before_ = KeysDownAtServer(window_);
+    return false;
+  }
+  if (in.type == SDL_KEYUP) std::erase(held_from_before_, in.key.keysym.sym);
   switch (in.type) {
     case SDL_QUIT:
       out = {EventKind::Close, 0, 0, 0, 0};
       return true;
     case SDL_KEYDOWN: {
       // A held key repeats; one press is one action (holding M must not flicker the music).
-      if (in.key.repeat != 0) return false;
+      if (in.key.repeat != 0 || !FreshKeyDown(in.key)) return false;
       // Full screen belongs to the window, not the game: it acts at any moment.
       if (in.key.keysym.sym == SDLK_F11 || (in.key.keysym.sym == SDLK_RETURN && (in.key.keysym.mod & KMOD_ALT) != 0)) {
         ToggleFullscreen();
@@ -153,6 +165,7 @@ bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
 }
 
 bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
+  url_opener_.StillRunning();  // a finished opener is reaped
   for (;;) {
     if (ShutdownSignal() != 0) {
       event = {EventKind::Close, 0, 0, 0, 0};
@@ -160,8 +173,9 @@ bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
     }
     const uint32_t now = SDL_GetTicks();
     if (ticks_.TakeDue(now, event)) return true;
-    const int32_t wait = ticks_.SleepFor(now, deadline);
+    int32_t wait = ticks_.SleepFor(now, deadline);
     if (wait <= 0) return false;
+    if (check_signals_) wait = std::min<int32_t>(wait, kSignalCheckMs);
     SDL_Event in;
     if (SDL_WaitEventTimeout(&in, std::max(wait, 1)) != 0) {
       if (Translate(in, event)) return true;
@@ -197,7 +211,11 @@ void SdlPlatform::Present(const Surface& image, const Rect& dirty) { view_.Prese
 void SdlPlatform::ShowWindow() {
   SDL_ShowWindow(window_);
   view_.Redraw();
-  WatchShutdownSignals();  // a signal that came during start-up is taken now
+  // Until now a signal ended the program at once; from here on the game runs and a signal
+  // asks for its normal shutdown. The watcher thread starts only now, after the first
+  // frame: while SDL starts up, any second thread of the process slows it down, as every
+  // change of the memory map must then reach both cores.
+  check_signals_ = !TakeShutdownSignals();
 }
 
 SdlAudioOutput& SdlPlatform::Audio() {
@@ -224,6 +242,6 @@ std::string SdlPlatform::ExecutableFolder() {
   return folder;
 }
 
-void SdlPlatform::OpenUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
+void SdlPlatform::OpenUrl(const std::string& url) { url_opener_.Open(url, SDL_GetTicks()); }
 
 }  // namespace pelbo

@@ -5,9 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/platform.h"
 #include "platform/scroll_timer.h"
+#include "platform/sdl/url_opener.h"
 #include "platform/sdl/window_view.h"
 
 namespace pelbo {
@@ -43,6 +45,9 @@ class SdlPlatform : public Platform {
   // Turns one SDL event into a game event; false for events the game does not see
   // (they are handled here, such as re-presenting the window when it is uncovered).
   bool Translate(const SDL_Event& in, Event& out);
+  // False for a key press that must not act: one of a key that was already down when the
+  // window got the focus, until that key has been released.
+  bool FreshKeyDown(const SDL_KeyboardEvent& key);
   // Sets the window to the image enlarged by scale (0: comfortable for the desktop), centred.
   void SizeWindow(int scale);
   void ToggleFullscreen();
@@ -58,6 +63,11 @@ class SdlPlatform : public Platform {
   std::string error_;
   bool video_ready_ = false;
   ScrollTimer ticks_;
+  UrlOpener url_opener_;
+  // Without the signal watcher thread the event wait looks at the signals itself.
+  bool check_signals_ = false;
+  // Keys the server held down when the focus came, until each is released.
+  std::vector<SDL_Keycode> held_from_before_;
 };
 
 }  // namespace pelbo

@@ -2,19 +2,25 @@
 // SIGINT, SIGTERM and SIGHUP ask the game to close, as the window's close button does: the
 // normal shutdown runs (music released, audio device closed) and the program then exits
 // with 128 + the signal's number, as a shell expects of a program ended by a signal.
+//
+// Nothing is ever blocked: a handler takes the signals from the first line of main on, in
+// whatever thread they land, so the game can be ended at any moment (even while SDL waits
+// on a window manager that never maps the window) and the programs it starts inherit an
+// ordinary signal mask.
 
 namespace pelbo {
 
-// Blocks the three signals, except one the game was started with ignored, and keeps SDL from
-// installing its own handlers for SIGINT and SIGTERM. Called once, before any other thread
-// starts, so that every thread inherits the blocked signals; until WatchShutdownSignals a
-// signal that arrives waits, pending.
-void BlockShutdownSignals();
-// Starts the thread that takes the blocked signals (once, and only after
-// BlockShutdownSignals; otherwise it does nothing). It is
-// started only once the window shows: while SDL starts up, any second thread of the
-// process slows it down, as every change of the memory map must then reach both cores.
-void WatchShutdownSignals();
+// Installs the handler for the three signals, except one the game was started with ignored
+// (nohup, a background job of a shell), and keeps SDL from installing its own. Until
+// TakeShutdownSignals, a signal ends the program at once with 128 + its number: before the
+// game runs there is nothing to shut down.
+void CatchShutdownSignals();
+// From now on a signal asks for the normal shutdown: it is kept for ShutdownSignal and
+// wakes the event wait through a thread that pushes a quit event. Without that thread (it
+// cannot always be started) the event wait looks at ShutdownSignal at least every
+// kSignalCheckMs; returns false then, after saying so once on stderr.
+bool TakeShutdownSignals();
+inline constexpr int kSignalCheckMs = 250;
 // The first shutdown signal caught, 0 while none has arrived.
 int ShutdownSignal();
 

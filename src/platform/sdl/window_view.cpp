@@ -6,6 +6,18 @@ namespace {
 
 bool SameLayoutAsImage(Uint32 format) { return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888; }
 
+// Another X client may size the window to anything the protocol allows, 65535 pixels on a
+// side. SDL 2.26 works out a window surface's bytes in an int, which wraps beyond about
+// 2 GB and leaves a buffer far smaller than the surface claims: such a size is not drawn
+// at all, and the window keeps its last picture until it is sized sanely again.
+constexpr int kLargestDrawnSide = 16384;
+
+bool SizeIsDrawable(SDL_Window* window) {
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window, &w, &h);
+  return w > 0 && h > 0 && w <= kLargestDrawnSide && h <= kLargestDrawnSide;
+}
+
 }  // namespace
 
 WindowView::~WindowView() {
@@ -42,7 +54,7 @@ bool WindowView::ToImage(int wx, int wy, float& x, float& y) const {
 
 void WindowView::Present(const Surface& image, const Rect& dirty) {
   image_ = &image;
-  if (dirty.Empty()) return;
+  if (dirty.Empty() || !SizeIsDrawable(window_)) return;
   if (renderer_ != nullptr) {
     DrawToRenderer(dirty);
   } else {
@@ -51,7 +63,7 @@ void WindowView::Present(const Surface& image, const Rect& dirty) {
 }
 
 void WindowView::Redraw() {
-  if (image_ == nullptr) return;
+  if (image_ == nullptr || !SizeIsDrawable(window_)) return;
   const Rect whole{0, 0, kWindowWidth, kWindowHeight};
   if (renderer_ != nullptr) {
     DrawToRenderer(whole);

@@ -168,6 +168,8 @@ start_game() {
 # watcher (perl is part of every Debian system) that tells a normal exit from death by a
 # signal, which a shell's status cannot: when the game ends, "$WORK/watched" holds
 # "exit N" or "signal N" and the CPU seconds the game used. GAME_PID is the game itself.
+# GAME_PREFIX, an array, is a command that execs the game in its own process (prlimit ...).
+GAME_PREFIX=()
 start_game_watched() {
   WIN=""
   rm -f "$WORK/watched" "$WORK/watched.pid"
@@ -187,7 +189,7 @@ start_game_watched() {
     printf $o "%s %.2f\n", ($status & 127) ? "signal " . ($status & 127) : "exit " . ($status >> 8), $t[2] + $t[3];
     close($o);
     rename("$out.tmp", $out);
-  ' "$WORK/watched" "$WORK/watched.pid" "$EXE" >"$WORK/game.out" 2>"$WORK/game.err" &
+  ' "$WORK/watched" "$WORK/watched.pid" "${GAME_PREFIX[@]}" "$EXE" >"$WORK/game.out" 2>"$WORK/game.err" &
   WATCHER_PID=$!
   poll 10 test -s "$WORK/watched.pid" || fail "the watcher did not start the game"
   GAME_PID="$(cat "$WORK/watched.pid")"
