@@ -81,31 +81,64 @@ const PelboPage = (() => {
     },
   };
 
+  // Sound starts at the first key or click, as browsers require. Whatever fails here, the
+  // page plays on: silent without Web Audio, and with the music on the page's own thread
+  // where there is no audio worklet (a page that is not a secure context has none).
+  let soundless = false;
   function startAudio() {
-    if (audio) {
-      if (audio.state === 'suspended') audio.resume();
+    if (soundless) return;
+    try {
+      if (audio) {
+        if (audio.state === 'suspended') audio.resume().catch(() => {});
+        return;
+      }
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (typeof Context !== 'function') {
+        soundless = true;
+        console.warn('Pelbo Colors: this browser offers no Web Audio, so the game plays without sound');
+        return;
+      }
+      audio = new Context();
+    } catch (e) {
+      soundless = true;
+      audio = null;
+      console.warn('Pelbo Colors: sound cannot start, so the game plays without it:', e);
       return;
     }
-    audio = new AudioContext();
-    audio.audioWorklet.addModule('pelbo_music.worklet.js').then(() => {
-      const node = new AudioWorkletNode(audio, 'pelbo-music',
-                                        { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2] });
-      music.volume = audio.createGain();
-      music.volume.gain.value = music.gain;
-      node.connect(music.volume).connect(audio.destination);
-      node.port.onmessage = (e) => {
-        if (e.data.cmd === 'position') {
-          music.progress++;
-          music.position = e.data.seconds;
-        } else {
-          console.warn('Pelbo Colors: the music module cannot be played');
-        }
-      };
-      music.node = node;
-      music.setHeard(music.heard);
-      // Whatever should already be playing starts now, from its beginning.
-      music.send();
-    }).catch((e) => console.warn('Pelbo Colors: no music player:', e));
+    startMusicPlayer().then(connectMusic).catch((e) => console.warn('Pelbo Colors: no music player:', e));
+  }
+
+  function startMusicPlayer() {
+    if (audio.audioWorklet && typeof AudioWorkletNode === 'function') {
+      return audio.audioWorklet.addModule('pelbo_music.worklet.js').then(
+        () => new AudioWorkletNode(audio, 'pelbo-music',
+                                   { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2] }));
+    }
+    if (typeof audio.createScriptProcessor !== 'function') {
+      return Promise.reject(new Error('neither an audio worklet nor a script processor'));
+    }
+    console.info(isSecureContext ? 'Pelbo Colors: no audio worklet here: the music plays on the page\'s thread'
+                                 : 'Pelbo Colors: the page is not served from a secure origin (https or localhost), so ' +
+                                   'it has no audio worklet: the music plays on the page\'s thread');
+    return import('./pelbo_music_script.js').then((m) => m.startScriptMusic(audio));
+  }
+
+  function connectMusic(node) {
+    music.volume = audio.createGain();
+    music.volume.gain.value = music.gain;
+    node.connect(music.volume).connect(audio.destination);
+    node.port.onmessage = (e) => {
+      if (e.data.cmd === 'position') {
+        music.progress++;
+        music.position = e.data.seconds;
+      } else {
+        console.warn('Pelbo Colors: the music module cannot be played');
+      }
+    };
+    music.node = node;
+    music.setHeard(music.heard);
+    // Whatever should already be playing starts now, from its beginning.
+    music.send();
   }
 
   function playWave(bytes) {
@@ -124,20 +157,23 @@ const PelboPage = (() => {
   }
 
   // ---- input ----
+  // The event reaches the game first; sound starting (or failing to) can never hold it back.
   window.addEventListener('keydown', (e) => {
-    startAudio();
     const code = keyCode(e);
     // A held key repeats; one press is one action (holding M must not flicker the music).
-    if (code === 0 || e.repeat) return;
-    // The browser keeps its shortcuts (Ctrl+R and the like); plain keys belong to the game.
-    if (!e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
-    push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
+    if (code !== 0 && !e.repeat) {
+      // The browser keeps its shortcuts (Ctrl+R and the like); plain keys belong to the game.
+      if (!e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
+      push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
+    }
+    startAudio();
   });
   window.addEventListener('mousedown', (e) => {
+    if (e.button <= 2) {
+      e.preventDefault();
+      push(pointer(kMouseDown, e, e.button + 1));
+    }
     startAudio();
-    if (e.button > 2) return;
-    e.preventDefault();
-    push(pointer(kMouseDown, e, e.button + 1));
   });
   window.addEventListener('mousemove', (e) => push(pointer(kMouseMove, e, 0)));
   window.addEventListener('contextmenu', (e) => e.preventDefault());
