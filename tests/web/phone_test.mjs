@@ -15,12 +15,14 @@ import { serve } from './static_server.mjs';
 const kShots = process.env.PELBO_SHOTS ?? resolve(kSite, '..', 'shots');
 
 // Each device, and where the picture must lie on it (CSS pixels: left, top, width, height).
-// On a touch screen the page's controls keep a strip of 64 CSS pixels beside the picture
-// (wider than 3:2) or below it; the picture is enlarged by whole device pixels where that
+// On a touch screen the page's controls keep a strip of 64 CSS pixels beside the picture or
+// below it, whichever leaves it larger; the picture is enlarged by whole device pixels where that
 // fills four fifths of the limiting side, else as large as fits in 3:2.
 const kDevices = [
   { name: 'phone-portrait-390x844', width: 390, height: 844, ratio: 3, touch: true, want: [0, 260, 390, 260] },
   { name: 'phone-portrait-360x740', width: 360, height: 740, ratio: 3, touch: true, want: [0, 218, 360, 240] },
+  { name: 'phone-small-320x480', width: 320, height: 480, ratio: 2, touch: true, want: [10, 108, 300, 200] },
+  { name: 'phone-small-landscape-480x320', width: 480, height: 320, ratio: 2, touch: true, want: [0, 21.5, 415.5, 277] },
   { name: 'phone-landscape-844x390', width: 844, height: 390, ratio: 3, touch: true, want: [292 / 3, 0, 585, 390] },
   { name: 'tablet-portrait-820x1180', width: 820, height: 1180, ratio: 2, touch: true, want: [0.5, 285, 819, 546] },
   { name: 'desktop-1280x800', width: 1280, height: 800, ratio: 1, touch: false, want: [40, 0, 1200, 800] },

@@ -1,6 +1,6 @@
 // The page's own controls for touch screens, where there are no keys: a new game, back to
 // the intro, music on and off, sound on and off, full screen. They sit in a strip beside the
-// picture (on a screen wider than the picture) or below it, and show only where the main
+// picture or below it, whichever leaves the picture larger, and show only where the main
 // pointer is coarse (a finger); keys and the mouse work as ever everywhere.
 'use strict';
 
@@ -18,7 +18,11 @@
   };
 
   const shown = () => coarse.matches;
-  const beside = () => window.innerWidth * 2 > window.innerHeight * 3;  // wider than 3:2
+  // The strip goes where it costs the picture least: beside it or below it.
+  const beside = () => {
+    const w = window.innerWidth, h = window.innerHeight;
+    return Math.min(w - kStrip, h * 1.5) > Math.min(w, (h - kStrip) * 1.5);
+  };
 
   PelboPage.reserve = () => {
     if (!shown()) return { right: 0, bottom: 0 };
