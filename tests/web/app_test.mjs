@@ -1,9 +1,10 @@
 // The page as an app: installable, opens and plays with the network off after one visit,
 // takes a new build on the next visit (and keeps the old one when the new one does not
 // download whole), is silent while hidden, and comes back to the stage it was left on after
-// the browser discards it. Build the page first (scripts/web).
+// the browser discards it (a screenshot of the stage come back goes to PELBO_SHOTS, by
+// default build-web/shots). Build the page first (scripts/web).
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readFile, rename, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, rename, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { execFileSync } from 'node:child_process';
@@ -14,6 +15,7 @@ import { placeBesideStartStone, probe, sleep, waitForGame, waitForIntro, waitFor
 import { serve } from './static_server.mjs';
 
 const kStoredStage = 'pelbo-colors-stage';
+const kShots = process.env.PELBO_SHOTS ?? resolve(kSite, '..', 'shots');
 
 let chromium;
 const problems = [];
@@ -218,6 +220,8 @@ describe('the page as an app', () => {
       assert.equal(back.inGame, true);
       assert.equal(back.inputReady, true);
       for (const field of ['board', 'current', 'next', 'musicOn', 'soundOn']) assert.deepEqual(back[field], left[field], field);
+      await mkdir(kShots, { recursive: true });
+      await page.screenshot({ path: `${kShots}/resumed-1301x857.png` });
       // The player goes on: a click places the piece in hand.
       await placeBesideStartStone(page, (x, y) => page.mouse.click(x, y));
       // Back in the intro, a hidden page keeps nothing.
