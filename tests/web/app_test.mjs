@@ -123,7 +123,7 @@ describe('the page as an app', () => {
     // A site of its own, changed between visits as a new build would be.
     const folder = await mkdtemp(join(tmpdir(), 'pelbo-site-'));
     const own = await serve(folder);
-    const page = await newPage();
+    let page = await newPage();
     const makeWorker = () => execFileSync(process.execPath, [resolve(kRoot, 'src/platform/web/make_service_worker.mjs'), folder]);
     try {
       await cp(kSite, folder, { recursive: true });
@@ -145,9 +145,18 @@ describe('the page as an app', () => {
       await waitForIntro(page);
       await page.setOfflineMode(false);
 
-      // The same build, whole: taken, and the old cache goes.
+      // The same build, whole: it waits while a page of the old one is open...
       await rename(join(folder, 'pelbo_resume.js.away'), join(folder, 'pelbo_resume.js'));
       await page.reload();
+      await waitForIntro(page);
+      await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
+                                 { timeout: 20000, polling: 200 });
+      assert.ok(Object.keys(await cached(page)).includes(first), 'the running page keeps its files');
+      assert.doesNotMatch(await page.evaluate(() => fetch('pelbo_controls.js').then((r) => r.text())), /\/\/ 2\n$/);
+      // ...and is taken at the next visit, the old cache gone.
+      await page.close();
+      page = await newPage();
+      await page.goto(own.url);
       await waitForIntro(page);
       await page.waitForFunction(async (first) => {
         const names = await caches.keys();

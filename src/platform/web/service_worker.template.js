@@ -1,8 +1,10 @@
 // The page's service worker: every file of the page is kept on the first visit, so the game
 // opens and plays with no network. The build writes the version (a digest of every file's
-// content) and the list of files into this file; a new build is thus a new worker, found on
-// the next visit, whose cache fills completely before it takes over (a download that breaks
-// off leaves the old version in charge) and which then drops the old cache.
+// content and of this worker) and the list of files into this file; a new build is thus a
+// new worker, found on the next visit. Its cache fills completely before it may take over
+// (a download that breaks off leaves the old version in charge), and it takes over only once
+// no page of the old version is open, so a running game never gets files of two builds
+// (its music player is fetched later, at the first key); it then drops the old cache.
 const kVersion = '@VERSION@';
 const kFiles = @FILES@;
 const kCache = `pelbo-colors-${kVersion}`;
@@ -18,7 +20,6 @@ self.addEventListener('install', (event) => {
       await caches.delete(kCache);
       throw e;
     }
-    await self.skipWaiting();
   })());
 });
 
