@@ -10,7 +10,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pelbo_test_probe() {
   using pelbo::MainBas;
   static std::string json;
   json = "{\"inGame\":" + std::string(MainBas.InGame != 0 ? "true" : "false") +
-         ",\"inputReady\":" + std::string(MainBas.InputReady != 0 ? "true" : "false") + ",\"current\":[" +
+         ",\"inputReady\":" + std::string(MainBas.InputReady != 0 ? "true" : "false") +
+         ",\"musicOn\":" + std::string(MainBas.MusicOn != 0 ? "true" : "false") +
+         ",\"soundOn\":" + std::string(MainBas.SoundOn != 0 ? "true" : "false") + ",\"current\":[" +
          std::to_string(MainBas.CurShape) + "," + std::to_string(MainBas.CurHue) + "],\"next\":[" +
          std::to_string(MainBas.NextShape) + "," + std::to_string(MainBas.NextHue) + "],\"board\":[";
   // board[row][col] = [shape, hue]; hue 0 is an empty cell.

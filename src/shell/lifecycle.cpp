@@ -14,6 +14,7 @@
 #include "play/stage_setup.h"
 #include "presentation/intro_screen.h"
 #include "shell/input.h"
+#include "shell/resume.h"
 
 namespace pelbo {
 
@@ -70,15 +71,19 @@ void ResetProgram(Platform& platform) {
   MainForm.DeliverNested = DeliverNestedEvent;
 }
 
-int RunProgram(Platform& platform) {
+int RunProgram(Platform& platform, const ResumeState* resume) {
   ResetProgram(platform);
   try {
     Form_Load();
     platform.ShowWindow();
     Form_Shown();
+    if (resume != nullptr) ResumeStage(*resume);
     while (!MainForm.Ended) {
       Event event;
-      if (platform.WaitEvent(platform.Milliseconds() + 1000, event)) DeliverTopLevelEvent(event);
+      SetWaitingForPlayer(true);
+      const bool got = platform.WaitEvent(platform.Milliseconds() + 1000, event);
+      SetWaitingForPlayer(false);
+      if (got) DeliverTopLevelEvent(event);
     }
   } catch (const AssetError& error) {
     // A picture built into the program cannot be decoded: nothing sensible can be shown.

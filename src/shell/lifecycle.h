@@ -7,6 +7,7 @@
 namespace pelbo {
 
 class Platform;
+struct ResumeState;
 
 void Form_Load();
 // The window is on screen with the intro: the music starts and the pictures the intro does
@@ -20,8 +21,8 @@ void Form_Unload(int16_t cancel);
 
 // Fresh program state on a platform, with nested events going to the input handlers.
 void ResetProgram(Platform& platform);
-// The whole program on a platform: start-up, show the window, then events until the end.
-// Returns the exit status.
-int RunProgram(Platform& platform);
+// The whole program on a platform: start-up, show the window, then events until the end;
+// with a resume state, the intro gives way at once to that stage. Returns the exit status.
+int RunProgram(Platform& platform, const ResumeState* resume = nullptr);
 
 }  // namespace pelbo

@@ -12,15 +12,16 @@ export const kSite = resolve(kRoot, process.env.PELBO_WEB_BUILD ?? 'build-web', 
 const npmRequire = createRequire(resolve(kSite, '../npm/package.json'));
 const puppeteer = (await import(pathToFileURL(npmRequire.resolve('puppeteer-core')))).default;
 
-// Launches a fresh browser (its own empty profile); resolves to { browser, close }.
-export async function launchBrowser() {
+// Launches a fresh browser (its own empty profile), with any further command-line switches;
+// resolves to { browser, close }.
+export async function launchBrowser(extraArgs = []) {
   const profile = await mkdtemp(join(tmpdir(), 'pelbo-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
     headless: true,
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
-           `--user-data-dir=${profile}`],
+           `--user-data-dir=${profile}`, ...extraArgs],
   });
   return {
     browser,

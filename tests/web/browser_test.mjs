@@ -184,15 +184,16 @@ describe('the web page', () => {
     assert.deepEqual(problems, []);
   });
 
-  test('the picture follows the page\'s size, enlarged by whole numbers and centred', async () => {
+  test('the picture follows the page\'s size: whole, centred, as large as fits', async () => {
     const placement = () => page.evaluate(() => {
       const box = document.getElementById('screen').getBoundingClientRect();
       return [box.left, box.top, box.width, box.height];
     });
-    // A page smaller than the picture shows it whole-size from the top-left corner, cut off.
-    for (const [width, height, scale] of [[1301, 857, 2], [1900, 1250, 3], [1799, 1199, 2], [700, 450, 1], [500, 300, 1]]) {
-      const want = [Math.max(0, Math.floor((width - 600 * scale) / 2)), Math.max(0, Math.floor((height - 400 * scale) / 2)),
-                    600 * scale, 400 * scale];
+    // Enlarged by a whole number where that fills four fifths of the limiting side, else by
+    // the largest 3:2 size; a page smaller than the picture shows it whole, made smaller.
+    for (const [width, height, want] of [[1301, 857, [50, 28, 1200, 800]], [1900, 1250, [50, 25, 1800, 1200]],
+                                         [1799, 1199, [1, 0, 1797, 1198]], [700, 450, [50, 25, 600, 400]],
+                                         [500, 300, [25, 0, 450, 300]]]) {
       await page.setViewport({ width, height });
       await page.waitForFunction((want) => {
         const box = document.getElementById('screen').getBoundingClientRect();

@@ -11,6 +11,7 @@ const kTypes = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.jpg': 'image/jpeg',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves root on a free port; resolves to { url, close }.

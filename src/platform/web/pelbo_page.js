@@ -6,7 +6,7 @@
 
 const PelboPage = (() => {
   const kWidth = 600, kHeight = 400;
-  const kKey = 1, kMouseDown = 2, kMouseMove = 3, kResize = 4;
+  const kKey = 1, kMouseDown = 2, kMouseMove = 3, kResize = 4, kHidden = 5, kVisible = 6;
   const canvas = document.getElementById('screen');
   const screen = canvas.getContext('2d');
   const queue = [];
@@ -19,6 +19,7 @@ const PelboPage = (() => {
   let over = false;  // the game has ended: nothing takes events any more
 
   function push(event) {
+    event.touch ??= false;
     if (over) return;
     // A run of pointer moves is one move: only where the pointer now is matters.
     const last = queue[queue.length - 1];
@@ -29,10 +30,12 @@ const PelboPage = (() => {
 
   function ratio() { return window.devicePixelRatio || 1; }
 
-  // A pointer position in device pixels, at the centre of the pixel it falls in.
+  // A pointer position in device pixels, at the centre of the pixel it falls in; touch for
+  // a finger or a pen.
   function pointer(kind, e, button) {
     const r = ratio();
-    return { kind, key: 0, button, x: Math.floor(e.clientX * r) + 0.5, y: Math.floor(e.clientY * r) + 0.5 };
+    return { kind, key: 0, button, x: Math.floor(e.clientX * r) + 0.5, y: Math.floor(e.clientY * r) + 0.5,
+             touch: e.pointerType === 'touch' || e.pointerType === 'pen' };
   }
 
   // Key codes as the game knows them: letters by their upper-case code whatever Shift or
@@ -81,31 +84,64 @@ const PelboPage = (() => {
     },
   };
 
+  // Sound starts at the first key or click, as browsers require. Whatever fails here, the
+  // page plays on: silent without Web Audio, and with the music on the page's own thread
+  // where there is no audio worklet (a page that is not a secure context has none).
+  let soundless = false;
   function startAudio() {
-    if (audio) {
-      if (audio.state === 'suspended') audio.resume();
+    if (soundless) return;
+    try {
+      if (audio) {
+        if (audio.state === 'suspended') audio.resume().catch(() => {});
+        return;
+      }
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (typeof Context !== 'function') {
+        soundless = true;
+        console.warn('Pelbo Colors: this browser offers no Web Audio, so the game plays without sound');
+        return;
+      }
+      audio = new Context();
+    } catch (e) {
+      soundless = true;
+      audio = null;
+      console.warn('Pelbo Colors: sound cannot start, so the game plays without it:', e);
       return;
     }
-    audio = new AudioContext();
-    audio.audioWorklet.addModule('pelbo_music.worklet.js').then(() => {
-      const node = new AudioWorkletNode(audio, 'pelbo-music',
-                                        { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2] });
-      music.volume = audio.createGain();
-      music.volume.gain.value = music.gain;
-      node.connect(music.volume).connect(audio.destination);
-      node.port.onmessage = (e) => {
-        if (e.data.cmd === 'position') {
-          music.progress++;
-          music.position = e.data.seconds;
-        } else {
-          console.warn('Pelbo Colors: the music module cannot be played');
-        }
-      };
-      music.node = node;
-      music.setHeard(music.heard);
-      // Whatever should already be playing starts now, from its beginning.
-      music.send();
-    }).catch((e) => console.warn('Pelbo Colors: no music player:', e));
+    startMusicPlayer().then(connectMusic).catch((e) => console.warn('Pelbo Colors: no music player:', e));
+  }
+
+  function startMusicPlayer() {
+    if (audio.audioWorklet && typeof AudioWorkletNode === 'function') {
+      return audio.audioWorklet.addModule('pelbo_music.worklet.js').then(
+        () => new AudioWorkletNode(audio, 'pelbo-music',
+                                   { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2] }));
+    }
+    if (typeof audio.createScriptProcessor !== 'function') {
+      return Promise.reject(new Error('neither an audio worklet nor a script processor'));
+    }
+    console.info(isSecureContext ? 'Pelbo Colors: no audio worklet here: the music plays on the page\'s thread'
+                                 : 'Pelbo Colors: the page is not served from a secure origin (https or localhost), so ' +
+                                   'it has no audio worklet: the music plays on the page\'s thread');
+    return import('./pelbo_music_script.js').then((m) => m.startScriptMusic(audio));
+  }
+
+  function connectMusic(node) {
+    music.volume = audio.createGain();
+    music.volume.gain.value = music.gain;
+    node.connect(music.volume).connect(audio.destination);
+    node.port.onmessage = (e) => {
+      if (e.data.cmd === 'position') {
+        music.progress++;
+        music.position = e.data.seconds;
+      } else {
+        console.warn('Pelbo Colors: the music module cannot be played');
+      }
+    };
+    music.node = node;
+    music.setHeard(music.heard);
+    // Whatever should already be playing starts now, from its beginning.
+    music.send();
   }
 
   function playWave(bytes) {
@@ -124,22 +160,55 @@ const PelboPage = (() => {
   }
 
   // ---- input ----
+  // The event reaches the game first; sound starting (or failing to) can never hold it back.
   window.addEventListener('keydown', (e) => {
-    startAudio();
     const code = keyCode(e);
     // A held key repeats; one press is one action (holding M must not flicker the music).
-    if (code === 0 || e.repeat) return;
-    // The browser keeps its shortcuts (Ctrl+R and the like); plain keys belong to the game.
-    if (!e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
-    push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
-  });
-  window.addEventListener('mousedown', (e) => {
+    if (code !== 0 && !e.repeat) {
+      // The browser keeps its shortcuts (Ctrl+R and the like); plain keys belong to the game.
+      if (!e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
+      push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
+    }
     startAudio();
-    if (e.button > 2) return;
-    e.preventDefault();
-    push(pointer(kMouseDown, e, e.button + 1));
   });
-  window.addEventListener('mousemove', (e) => push(pointer(kMouseMove, e, 0)));
+  // Pointer events serve mouse, finger and pen alike: a tap acts at once, and a cancelled
+  // pointerdown brings no emulated mouse events after it, so nothing acts twice. The page's
+  // own controls (pelbo_controls.js) take their taps themselves.
+  const onControls = (e) => e.target instanceof Element && e.target.closest('.page-control');
+  let fingersDown = 0;
+  window.addEventListener('pointerdown', (e) => {
+    if (e.pointerType !== 'mouse') fingersDown++;
+    if (e.button <= 2 && !onControls(e)) {
+      e.preventDefault();
+      push(pointer(kMouseDown, e, e.button + 1));
+    }
+    startAudio();
+  });
+  window.addEventListener('pointermove', (e) => { if (!onControls(e)) push(pointer(kMouseMove, e, 0)); });
+  const pointerUp = (e) => {
+    if (e.pointerType === 'mouse') return;
+    fingersDown = Math.max(0, fingersDown - 1);
+    // A browser lets a page open a tab only while handling a finger's release, not its touch.
+    if (fingersDown === 0 && pendingUrl) {
+      window.open(pendingUrl, '_blank', 'noopener');
+      pendingUrl = null;
+    }
+    startAudio();  // a finger's release counts as the gesture that lets sound start
+  };
+  window.addEventListener('pointerup', pointerUp);
+  window.addEventListener('pointercancel', pointerUp);
+  let pendingUrl = null;
+
+  // Sound stops while the page is hidden (another tab, the phone locked, another app) and
+  // comes back with it: the context is held, so the music goes on from where it was.
+  // The game hears of it too: a hidden page may be discarded, so it keeps its stage.
+  document.addEventListener('visibilitychange', () => {
+    push({ kind: document.hidden ? kHidden : kVisible, key: 0, button: 0, x: 0, y: 0 });
+    if (!audio) return;
+    if (document.hidden) audio.suspend().catch(() => {});
+    else audio.resume().catch(() => {});
+  });
+  window.addEventListener('pagehide', () => push({ kind: kHidden, key: 0, button: 0, x: 0, y: 0 }));
   window.addEventListener('contextmenu', (e) => e.preventDefault());
   const resized = () => push({ kind: kResize, key: 0, button: 0, x: 0, y: 0 });
   window.addEventListener('resize', resized);
@@ -165,18 +234,42 @@ const PelboPage = (() => {
         wake = done;
       });
     },
-    viewport() {
+    // The part of the page the picture may take, in device pixels: the whole page but what
+    // the page's controls keep for themselves (reserve() gives CSS pixels right and below).
+    pictureArea() {
       const r = ratio();
-      return { width: Math.round(window.innerWidth * r), height: Math.round(window.innerHeight * r), ratio: r };
+      const kept = PelboPage.reserve ? PelboPage.reserve() : { right: 0, bottom: 0 };
+      return { x: 0, y: 0, width: Math.round((window.innerWidth - kept.right) * r),
+               height: Math.round((window.innerHeight - kept.bottom) * r) };
     },
-    // Places the canvas at (x, y) device pixels, enlarged by a whole number of device pixels.
-    placeCanvas(x, y, scale) {
+    // Places the canvas at (x, y), w x h, all in device pixels.
+    placeCanvas(x, y, w, h) {
       const r = ratio();
       canvas.style.left = `${x / r}px`;
       canvas.style.top = `${y / r}px`;
-      canvas.style.width = `${kWidth * scale / r}px`;
-      canvas.style.height = `${kHeight * scale / r}px`;
+      canvas.style.width = `${w / r}px`;
+      canvas.style.height = `${h / r}px`;
+      PelboPage.onLayOut?.();
     },
+    // Queues a key press as if typed (the page's controls stand in for keys).
+    pressKey(code) {
+      push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
+      startAudio();
+    },
+    // Queues a new lay-out of the page (the controls appeared or moved).
+    relayOut: () => resized(),
+    // The game's state as the page's controls show it; onGameState is theirs to set.
+    gameState(inGame, musicOn, soundOn) {
+      PelboPage.game = { inGame, musicOn, soundOn };
+      PelboPage.onGameState?.(PelboPage.game);
+    },
+    game: { inGame: false, musicOn: true, soundOn: true },
+    // Opens a web address in a new tab; during a finger's touch, at its release.
+    openUrl(url) {
+      if (fingersDown > 0) pendingUrl = url;
+      else window.open(url, '_blank', 'noopener');
+    },
+    audioState: () => (audio ? audio.state : 'none'),
     putPixels(heap, rgba, x, y, w, h) {
       const image = new ImageData(new Uint8ClampedArray(heap.buffer, rgba, kWidth * kHeight * 4), kWidth, kHeight);
       screen.putImageData(image, 0, 0, x, y, w, h);

@@ -5,35 +5,47 @@
 #include <algorithm>
 
 #include "core/clock.h"
+#include "core/main_bas.h"
 
 namespace pelbo {
 
 namespace {
 
 // The page's event kinds, as pelbo_page.js queues them.
-enum PageEventKind { kPageKey = 1, kPageMouseDown = 2, kPageMouseMove = 3, kPageResize = 4 };
+enum PageEventKind {
+  kPageKey = 1,
+  kPageMouseDown = 2,
+  kPageMouseMove = 3,
+  kPageResize = 4,
+  kPageHidden = 5,
+  kPageVisible = 6
+};
 
 // clang-format off
 EM_JS(double, page_now, (), { return performance.now(); });
 EM_JS(double, page_wall_clock, (), { return Date.now(); });
 
-// Fills out[0..4] with the next queued page event (kind, key, button, x, y); 0 when none.
+// Fills out[0..5] with the next queued page event (kind, key, button, x, y, touch); 0 when
+// none.
 EM_JS(int, page_take_event, (double* out), {
   const e = PelboPage.takeEvent();
   if (!e) return 0;
-  HEAPF64.set([e.kind, e.key, e.button, e.x, e.y], out >> 3);
+  HEAPF64.set([e.kind, e.key, e.button, e.x, e.y, e.touch ? 1 : 0], out >> 3);
   return 1;
 });
 
 // Sleeps until the page queues an event or ms milliseconds pass, whichever comes first.
 EM_ASYNC_JS(void, page_sleep, (double ms), { await PelboPage.sleep(ms); });
 
-// out: device pixels across and down the page, and device pixels per CSS pixel.
-EM_JS(void, page_viewport, (double* out), {
-  const v = PelboPage.viewport();
-  HEAPF64.set([v.width, v.height, v.ratio], out >> 3);
+// out: the part of the page the picture may take (left, top, width, height), device pixels.
+EM_JS(void, page_picture_area, (double* out), {
+  const a = PelboPage.pictureArea();
+  HEAPF64.set([a.x, a.y, a.width, a.height], out >> 3);
 });
-EM_JS(void, page_place_canvas, (int x, int y, int scale), { PelboPage.placeCanvas(x, y, scale); });
+EM_JS(void, page_place_canvas, (int x, int y, int w, int h), { PelboPage.placeCanvas(x, y, w, h); });
+EM_JS(void, page_game_state, (int in_game, int music_on, int sound_on), {
+  PelboPage.gameState(in_game != 0, music_on != 0, sound_on != 0);
+});
 EM_JS(void, page_show_canvas, (), { PelboPage.showCanvas(); });
 EM_JS(void, page_put_pixels, (const uint8_t* rgba, int x, int y, int w, int h), {
   PelboPage.putPixels(HEAPU8, rgba, x, y, w, h);
@@ -41,7 +53,7 @@ EM_JS(void, page_put_pixels, (const uint8_t* rgba, int x, int y, int w, int h), 
 EM_JS(void, page_set_title, (const char* title), { document.title = UTF8ToString(title); });
 EM_JS(void, page_set_icon, (const uint8_t* rgba, int w, int h), { PelboPage.setIcon(HEAPU8, rgba, w, h); });
 EM_JS(void, page_play_wave, (const uint8_t* bytes, int size), { PelboPage.playWave(HEAPU8.slice(bytes, bytes + size)); });
-EM_JS(void, page_open_url, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+EM_JS(void, page_open_url, (const char* url), { PelboPage.openUrl(UTF8ToString(url)); });
 EM_JS(int, page_folder_length, (), { return lengthBytesUTF8(PelboPage.folder); });
 EM_JS(void, page_folder, (char* out, int size), { stringToUTF8(PelboPage.folder, out, size); });
 // clang-format on
@@ -60,14 +72,23 @@ uint32_t WebPlatform::ClockSeed() {
 }
 
 void WebPlatform::LayOut() {
-  double viewport[3] = {};
-  page_viewport(viewport);
-  fit_ = FitImage(static_cast<int>(viewport[0]), static_cast<int>(viewport[1]));
-  page_place_canvas(fit_.x, fit_.y, fit_.scale);
+  double area[4] = {};
+  page_picture_area(area);
+  fit_ = FitOnPage(static_cast<int>(area[2]), static_cast<int>(area[3]));
+  fit_.x += static_cast<int>(area[0]);
+  fit_.y += static_cast<int>(area[1]);
+  page_place_canvas(fit_.x, fit_.y, fit_.width, fit_.height);
+}
+
+void WebPlatform::ReportGameState() {
+  const int state = (MainBas.InGame != 0 ? 1 : 0) | (MainBas.MusicOn != 0 ? 2 : 0) | (MainBas.SoundOn != 0 ? 4 : 0);
+  if (state == reported_state_) return;
+  reported_state_ = state;
+  page_game_state(state & 1, state & 2, state & 4);
 }
 
 bool WebPlatform::TakePageEvent(Event& event) {
-  double e[5] = {};
+  double e[6] = {};
   while (page_take_event(e) != 0) {
     switch (static_cast<int>(e[0])) {
       case kPageKey:
@@ -78,10 +99,21 @@ bool WebPlatform::TakePageEvent(Event& event) {
         event = {static_cast<int>(e[0]) == kPageMouseDown ? EventKind::MouseDown : EventKind::MouseMove, 0,
                  static_cast<int>(e[2]), -1, -1};
         // Off the image the pointer is inside no region of the game.
-        if (!WindowToImage(fit_, e[3], e[4], event.x, event.y)) event.x = event.y = -1;
+        if (!PageToImage(fit_, e[3], e[4], event.x, event.y)) event.x = event.y = -1;
+        if (event.kind == EventKind::MouseDown && e[5] != 0 && tap_as_key_ != nullptr) {
+          if (const int key = tap_as_key_(event.x, event.y)) event = {EventKind::KeyDown, key, 0, 0, 0};
+        }
         return true;
       case kPageResize:
         LayOut();
+        break;
+      case kPageHidden:
+        hidden_ = true;
+        kept_hidden_ = false;
+        WhileHidden();
+        break;
+      case kPageVisible:
+        hidden_ = false;
         break;
       default:
         break;
@@ -90,7 +122,13 @@ bool WebPlatform::TakePageEvent(Event& event) {
   return false;
 }
 
+void WebPlatform::WhileHidden() {
+  if (hidden_ && !kept_hidden_ && on_hidden_ != nullptr) kept_hidden_ = on_hidden_();
+}
+
 bool WebPlatform::WaitEvent(uint32_t deadline, Event& event) {
+  ReportGameState();
+  WhileHidden();
   for (;;) {
     if (TakePageEvent(event)) return true;
     const uint32_t now = Milliseconds();
@@ -102,6 +140,7 @@ bool WebPlatform::WaitEvent(uint32_t deadline, Event& event) {
 }
 
 bool WebPlatform::PollEvent(Event& event) {
+  ReportGameState();
   if (TakePageEvent(event)) return true;
   if (ticks_.Due(Milliseconds())) return WaitEvent(Milliseconds(), event);
   return false;

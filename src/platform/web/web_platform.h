@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/platform.h"
-#include "platform/image_fit.h"
+#include "platform/page_fit.h"
 #include "platform/scroll_timer.h"
 #include "platform/web/web_music.h"
 
@@ -16,6 +16,15 @@ namespace pelbo {
 class WebPlatform : public Platform {
  public:
   WebPlatform();
+
+  // Decides which key a tap (a finger or a pen, not a mouse) at image pixel (x, y; -1 off the
+  // image) stands for; 0 leaves it a click. Set by the page's entry point, which sees the game.
+  using TapAsKey = int (*)(float x, float y);
+  void SetTapAsKey(TapAsKey tap_as_key) { tap_as_key_ = tap_as_key; }
+  // Called while the page is hidden, once per hiding, until it reports that it kept what it
+  // needed (it may not yet while an action runs). Set by the page's entry point.
+  using OnHidden = bool (*)();
+  void SetOnHidden(OnHidden on_hidden) { on_hidden_ = on_hidden; }
 
   uint32_t Milliseconds() override;
   uint32_t ClockSeed() override;
@@ -35,12 +44,20 @@ class WebPlatform : public Platform {
   // Takes the page's next queued input; false when none waits. Page resizes are handled
   // here (the canvas is laid out again) and never reach the game.
   bool TakePageEvent(Event& event);
+  void WhileHidden();
   void LayOut();
+  // Tells the page what its own controls show: in a game or on the intro, music, sound.
+  void ReportGameState();
   // Copies image rectangle r into the canvas pixels (RGBA bytes, as ImageData wants them).
   void ConvertToCanvas(const Surface& image, const Rect& r);
 
   WebMusic music_;
-  ImageFit fit_;
+  PageFit fit_;
+  TapAsKey tap_as_key_ = nullptr;
+  OnHidden on_hidden_ = nullptr;
+  bool hidden_ = false;       // the page is hidden
+  bool kept_hidden_ = false;  // on_hidden_ has done its work for this hiding
+  int reported_state_ = -1;
   std::vector<uint8_t> canvas_pixels_;
   const Surface* image_ = nullptr;
   ScrollTimer ticks_;

@@ -1,0 +1,38 @@
+#pragma once
+// Coming back to a stage after the program was stopped while the player was thinking (a
+// phone's browser discards pages in the background): the moment is written as a short
+// text record, and a later start that is handed a valid record shows that stage and board
+// at once instead of the intro. Where the record is kept is the platform's business.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/board.h"
+#include "core/main_bas.h"
+
+namespace pelbo {
+
+struct ResumeState {
+  int16_t LastStage = 0, StageIndex = 0, BackdropIndex = 0;
+  Grid BoardShape, BoardHue, BoardCovered;
+  Piece Current, Next;
+  Piece Tray[kTraySlots];
+  Flag SoundOn = kTrue, MusicOn = kTrue;
+};
+
+// The record of this moment; empty when the game is not waiting for the player on a stage
+// (on the intro, or inside an action).
+std::string ResumeRecord();
+
+// The state a record holds; nothing when it is damaged, out of range or from another
+// version of the game. why says which.
+std::optional<ResumeState> ParseResumeRecord(std::string_view record, std::string& why);
+
+// Shows the stage of a parsed record as it was, without the reveal; the player goes on from
+// there. Called once the intro is up and the pictures are decoded.
+void ResumeStage(const ResumeState& state);
+
+// The program waits at the top of its event loop, with no action running.
+void SetWaitingForPlayer(bool waiting);
+
+}  // namespace pelbo

@@ -1,0 +1,149 @@
+#include "shell/resume.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "presentation/animations.h"
+#include "presentation/board_view.h"
+#include "shell/lifecycle.h"
+
+namespace pelbo {
+namespace {
+
+std::vector<Pixel> WindowPixels() {
+  std::vector<Pixel> pixels;
+  for (int y = 0; y < kWindowHeight; ++y)
+    pixels.insert(pixels.end(), MainForm.Image.Row(y), MainForm.Image.Row(y) + kWindowWidth);
+  return pixels;
+}
+
+class ResumeTest : public test::InGameTest {
+ protected:
+  // A stage played a little: a second stage's backdrop, pieces on the board, one set aside,
+  // the effects off.
+  void PlayALittle() {
+    MainBas.StageIndex = 1;
+    MainBas.BackdropIndex = 4;
+    SetBoard({{2, 3, 0, 1}, {2, 4, 5, 3}, {3, 4, 2, 3}});
+    MainBas.BoardCovered(7, 7) = 1;  // a cell cleared earlier, its backdrop uncovered
+    MainBas.TrayShape[1] = 4;
+    MainBas.TrayHue[1] = 2;
+    Hand(3, 2, 0, 1);
+    MainBas.SoundOn = kFalse;
+  }
+  void TearDown() override {
+    SetWaitingForPlayer(false);
+    InGameTest::TearDown();
+  }
+};
+
+TEST_F(ResumeTest, ARecordBringsBackTheStageAsItWasDrawn) {
+  PlayALittle();
+  ShowPlayground();
+  ShowStageLabel(MainBas.StageIndex + 1);
+  DrawBoard();
+  ShowHand({MainBas.CurShape, MainBas.CurHue}, {MainBas.NextShape, MainBas.NextHue});
+  const std::vector<Pixel> left = WindowPixels();
+  const MainBasState before = MainBas;
+
+  SetWaitingForPlayer(true);
+  const std::string record = ResumeRecord();
+  ASSERT_FALSE(record.empty());
+  std::string why;
+  const auto state = ParseResumeRecord(record, why);
+  ASSERT_TRUE(state) << why;
+
+  // A fresh program: the intro, then the stage at once, no reveal.
+  ResetProgram(os);
+  StartProgram();
+  const uint32_t start = os.Milliseconds();
+  ResumeStage(*state);
+  EXPECT_EQ(MainBas.InGame, kTrue);
+  EXPECT_EQ(MainBas.InputReady, kTrue);
+  EXPECT_EQ(MainBas.StageIndex, 1);
+  EXPECT_EQ(MainBas.BackdropIndex, 4);
+  EXPECT_EQ(MainBas.BoardShape.cells, before.BoardShape.cells);
+  EXPECT_EQ(MainBas.BoardHue.cells, before.BoardHue.cells);
+  EXPECT_EQ(MainBas.BoardCovered.cells, before.BoardCovered.cells);
+  EXPECT_EQ(MainBas.TrayHue[1], 2);
+  EXPECT_EQ(MainBas.TrayShape[1], 4);
+  EXPECT_EQ(MainBas.SoundOn, kFalse);
+  EXPECT_EQ(MainBas.MusicOn, kTrue);
+  EXPECT_TRUE(WindowPixels() == left) << "the stage looks as it was left";
+  EXPECT_EQ(os.Milliseconds(), start) << "drawn at once, with no pause";
+
+  // The player goes on: a click beside the wild stone places the piece in hand.
+  os.ClickAt(os.Milliseconds() + 1, CellCentre(1), CellCentre(3));
+  RunFor(1000);
+  EXPECT_EQ(MainBas.BoardHue(1, 3), 2);
+  ExpectBoardInvariants();
+}
+
+TEST_F(ResumeTest, MusicLeftOffStaysOff) {
+  PlayALittle();
+  MainBas.MusicOn = kFalse;
+  SetWaitingForPlayer(true);
+  std::string why;
+  const auto state = ParseResumeRecord(ResumeRecord(), why);
+  ASSERT_TRUE(state) << why;
+  ResetProgram(os);
+  os.folder = PELBO_ASSET_DIR "/music";
+  StartProgram();
+  ASSERT_GT(MainBas.PlayHandle, 0) << "the intro's music plays";
+  ResumeStage(*state);
+  EXPECT_EQ(MainBas.MusicOn, kFalse);
+  EXPECT_EQ(MainBas.PlayHandle, 0);
+}
+
+TEST_F(ResumeTest, NothingIsRecordedOutsideAWaitForThePlayer) {
+  SetWaitingForPlayer(false);
+  EXPECT_EQ(ResumeRecord(), "") << "inside an action";
+  SetWaitingForPlayer(true);
+  MainBas.InputReady = kFalse;
+  EXPECT_EQ(ResumeRecord(), "") << "clicks shut out";
+  MainBas.InputReady = kTrue;
+  MainBas.InGame = kFalse;
+  EXPECT_EQ(ResumeRecord(), "") << "on the intro";
+  MainBas.InGame = kTrue;
+  EXPECT_NE(ResumeRecord(), "");
+}
+
+TEST_F(ResumeTest, DamagedOrForeignRecordsAreRefusedWithAReason) {
+  PlayALittle();
+  SetWaitingForPlayer(true);
+  const std::string good = ResumeRecord();
+  auto with = [&good](const std::string& from, const std::string& to) {
+    std::string r = good;
+    r.replace(r.find(from), from.size(), to);
+    return r;
+  };
+  const std::string version = good.substr(18, good.find(' ', 18) - 18);
+  const struct {
+    std::string record, reason;
+  } cases[] = {
+      {"", "not a record of this game"},
+      {"PelboColors-save " + good.substr(18), "not a record of this game"},
+      {with(version, "0.9.0.1"), "made by version 0.9.0.1"},
+      {good.substr(0, good.size() - 10), "damaged"},
+      {good + " 7", "damaged"},
+      {with(" end", " 1 end"), "damaged"},
+      {with(version + " 9 1 4", version + " 9 10 4"), "values no game can reach"},     // stage beyond the last
+      {with(version + " 9 1 4", version + " 9 1 12"), "values no game can reach"},     // no such backdrop
+      {with(version + " 9 1 4 0", version + " 9 1 4 5"), "values no game can reach"},  // a flag neither on nor off
+      {with(" 3 2 0 1 ", " 3 0 0 1 "), "values no game can reach"},                    // no piece in hand
+      {with(" 3 2 0 1 ", " 3 9 0 1 "), "values no game can reach"},                    // no such hue
+  };
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_FALSE(ParseResumeRecord(c.record, why)) << c.record;
+    EXPECT_NE(why.find(c.reason), std::string::npos) << c.record << ": " << why;
+  }
+  std::string why;
+  EXPECT_TRUE(ParseResumeRecord(good, why)) << why;
+}
+
+}  // namespace
+}  // namespace pelbo

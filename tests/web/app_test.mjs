@@ -1,0 +1,291 @@
+// The page as an app: installable, opens and plays with the network off after one visit,
+// takes a new build on the next visit (and keeps the old one when the new one does not
+// download whole), is silent while hidden, and comes back to the stage it was left on after
+// the browser discards it (a screenshot of the stage come back goes to PELBO_SHOTS, by
+// default build-web/shots). Build the page first (scripts/web).
+import assert from 'node:assert/strict';
+import { cp, mkdir, mkdtemp, readFile, rename, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { execFileSync } from 'node:child_process';
+import { after, before, describe, test } from 'node:test';
+
+import { kRoot, kSite, launchBrowser } from './browser.mjs';
+import { placeBesideStartStone, probe, sleep, waitForGame, waitForIntro, waitForStage } from './game_page.mjs';
+import { serve } from './static_server.mjs';
+
+const kStoredStage = 'pelbo-colors-stage';
+const kShots = process.env.PELBO_SHOTS ?? resolve(kSite, '..', 'shots');
+
+let chromium;
+const problems = [];
+
+async function newPage() {
+  const page = await chromium.browser.newPage();
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
+  await page.setViewport({ width: 1301, height: 857 });
+  return page;
+}
+
+// The page's caches: their names, and the files and bytes each keeps.
+const cached = (page) => page.evaluate(async () => {
+  const all = {};
+  for (const name of await caches.keys()) {
+    const cache = await caches.open(name);
+    const entries = await cache.keys();
+    let bytes = 0;
+    for (const request of entries) bytes += (await (await cache.match(request)).arrayBuffer()).byteLength;
+    all[name] = { files: entries.map((r) => new URL(r.url).pathname), bytes };
+  }
+  return all;
+});
+
+const activeWorker = (page) => page.waitForFunction(async () => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  return registration?.active?.state === 'activated';
+}, { timeout: 20000, polling: 200 });
+
+describe('the page as an app', () => {
+  let server;
+  before(async () => {
+    server = await serve(kSite);
+    chromium = await launchBrowser();
+  });
+
+  after(async () => {
+    await chromium?.close();
+    await server?.close();
+  });
+
+  test('the manifest is whole and the page installable', async () => {
+    const page = await newPage();
+    try {
+      await page.goto(server.url);
+      await waitForIntro(page);
+      const manifest = JSON.parse(await readFile(join(kSite, 'manifest.webmanifest'), 'utf8'));
+      assert.equal(manifest.name, 'Pelbo Colors');
+      assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
+      assert.equal(manifest.orientation, 'landscape');
+      // Each icon is a PNG of the size it claims; one is maskable.
+      for (const icon of manifest.icons) {
+        const size = await page.evaluate(async (src) => {
+          const image = new Image();
+          image.src = src;
+          await image.decode();
+          return `${image.naturalWidth}x${image.naturalHeight}`;
+        }, icon.src);
+        assert.equal(size, icon.sizes, icon.src);
+      }
+      assert.deepEqual(manifest.icons.map((i) => i.sizes + ' ' + i.purpose).sort(),
+                       ['192x192 any', '512x512 any', '512x512 maskable']);
+      const cdp = await page.createCDPSession();
+      const { errors } = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(errors, []);
+      await activeWorker(page);
+      assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      assert.deepEqual(problems, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('after one visit the page opens and plays with the network off', async () => {
+    const page = await newPage();
+    try {
+      await page.goto(server.url);
+      await waitForIntro(page);
+      await activeWorker(page);
+      const caches = await cached(page);
+      const names = Object.keys(caches);
+      assert.equal(names.length, 1);
+      const { readdir } = await import('node:fs/promises');
+      const site = (await readdir(kSite)).filter((f) => f !== 'service-worker.js' && !/\.(gz|br)$/.test(f));
+      assert.deepEqual(caches[names[0]].files.filter((f) => f !== '/').map((f) => f.slice(1)).sort(), site.sort(),
+                       'every file of the page');
+      console.log(`a first visit keeps ${caches[names[0]].files.length} addresses, ${caches[names[0]].bytes} bytes`);
+
+      await page.setOfflineMode(true);
+      await page.reload();
+      await waitForIntro(page);
+      await page.keyboard.press('Space');
+      await waitForStage(page);
+      await page.waitForFunction(() => PelboPage.music.state().progress > 3, { timeout: 8000 });
+      await page.keyboard.press('Escape');
+      await waitForGame(page, (s) => !s.inGame);
+    } finally {
+      await page.setOfflineMode(false);
+      await page.close();
+    }
+  });
+
+  test('a new build is taken on the next visit, only once it has downloaded whole', async () => {
+    // A site of its own, changed between visits as a new build would be.
+    const folder = await mkdtemp(join(tmpdir(), 'pelbo-site-'));
+    const own = await serve(folder);
+    let page = await newPage();
+    const makeWorker = () => execFileSync(process.execPath, [resolve(kRoot, 'src/platform/web/make_service_worker.mjs'), folder]);
+    try {
+      await cp(kSite, folder, { recursive: true });
+      await page.goto(own.url);
+      await waitForIntro(page);
+      await activeWorker(page);
+      const [first] = Object.keys(await cached(page));
+
+      // A build whose files do not all arrive: the old version stays in charge, whole.
+      await writeFile(join(folder, 'pelbo_controls.js'), `${await readFile(join(kSite, 'pelbo_controls.js'), 'utf8')}\n// 2\n`);
+      makeWorker();
+      await rename(join(folder, 'pelbo_resume.js'), join(folder, 'pelbo_resume.js.away'));
+      await page.reload();
+      await waitForIntro(page);
+      await sleep(2000);  // the new worker tries and fails
+      assert.deepEqual(Object.keys(await cached(page)), [first]);
+      await page.setOfflineMode(true);
+      await page.reload();
+      await waitForIntro(page);
+      await page.setOfflineMode(false);
+
+      // The same build, whole: it waits while a page of the old one is open...
+      await rename(join(folder, 'pelbo_resume.js.away'), join(folder, 'pelbo_resume.js'));
+      await page.reload();
+      await waitForIntro(page);
+      await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
+                                 { timeout: 20000, polling: 200 });
+      assert.ok(Object.keys(await cached(page)).includes(first), 'the running page keeps its files');
+      assert.doesNotMatch(await page.evaluate(() => fetch('pelbo_controls.js').then((r) => r.text())), /\/\/ 2\n$/);
+      // ...and is taken at the next visit, the old cache gone.
+      await page.close();
+      page = await newPage();
+      await page.goto(own.url);
+      await waitForIntro(page);
+      await page.waitForFunction(async (first) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] !== first;
+      }, { timeout: 20000, polling: 200 }, first);
+      await page.reload();
+      await waitForIntro(page);
+      assert.match(await page.evaluate(() => fetch('pelbo_controls.js').then((r) => r.text())), /\/\/ 2\n$/);
+    } finally {
+      await page.setOfflineMode(false);
+      await page.close();
+      await own.close();
+      await rm(folder, { recursive: true, force: true });
+    }
+  });
+
+  test('hidden, the page is silent; back in view, the music goes on', async () => {
+    const page = await newPage();
+    const other = await chromium.browser.newPage();
+    await page.bringToFront();
+    try {
+      await page.goto(server.url);
+      await waitForIntro(page);
+      await page.keyboard.press('KeyS');  // any key lets sound start
+      await page.keyboard.press('KeyS');
+      await page.waitForFunction(() => PelboPage.music.state().progress > 3, { timeout: 8000 });
+
+      await other.bringToFront();
+      await page.waitForFunction(() => document.hidden && PelboPage.audioState() === 'suspended', { timeout: 3000 });
+      const hidden = (await page.evaluate(() => PelboPage.music.state())).progress;
+      await sleep(800);
+      assert.equal((await page.evaluate(() => PelboPage.music.state())).progress, hidden, 'no music while hidden');
+
+      await page.bringToFront();
+      await page.waitForFunction((p) => PelboPage.audioState() === 'running' && PelboPage.music.state().progress > p + 2,
+                                 { timeout: 5000 }, hidden);
+    } finally {
+      await other.close();
+      await page.close();
+    }
+  });
+
+  test('a page discarded while the player thinks comes back to its stage and board', async () => {
+    let page = await newPage();
+    const other = await chromium.browser.newPage();
+    await page.bringToFront();
+    try {
+      await page.goto(server.url);
+      await waitForIntro(page);
+      await page.keyboard.press('Space');
+      await waitForStage(page);
+      await placeBesideStartStone(page, (x, y) => page.mouse.click(x, y));
+      await sleep(800);
+      await page.keyboard.press('KeyM');  // the settings come back too
+      await waitForGame(page, (s) => !s.musicOn);
+      const left = await probe(page);
+      assert.equal(left.board.flat().filter(([, hue]) => hue !== 0).length, 2);
+
+      // In view, nothing is kept; hidden, the stage is.
+      assert.equal(await page.evaluate((k) => localStorage.getItem(k), kStoredStage), null);
+      await other.bringToFront();
+      await page.waitForFunction((k) => localStorage.getItem(k) !== null, { timeout: 3000 }, kStoredStage);
+      await page.close();
+
+      page = await newPage();
+      await page.bringToFront();
+      await page.goto(server.url);
+      await waitForIntro(page);
+      const back = await probe(page);
+      assert.equal(back.inGame, true);
+      assert.equal(back.inputReady, true);
+      for (const field of ['board', 'current', 'next', 'musicOn', 'soundOn']) assert.deepEqual(back[field], left[field], field);
+      await mkdir(kShots, { recursive: true });
+      await page.screenshot({ path: `${kShots}/resumed-1301x857.png` });
+      // The player goes on: a click places the piece in hand.
+      await placeBesideStartStone(page, (x, y) => page.mouse.click(x, y));
+      // Back in the intro, a hidden page keeps nothing.
+      await page.keyboard.press('Escape');
+      await waitForGame(page, (s) => !s.inGame);
+      await other.bringToFront();
+      await sleep(300);
+      assert.equal(await page.evaluate((k) => localStorage.getItem(k), kStoredStage), null);
+      assert.deepEqual(problems, []);
+    } finally {
+      await other.close();
+      await page.close();
+    }
+  });
+
+  test('a stored stage that is damaged, old or from another version gives the intro', async () => {
+    const record = (version) => `PelboColors-stage ${version} 9 0 3 -1 -1 1 2 3 4 0 0 0 0 0 0` + ' 0 0 0'.repeat(64) + ' end';
+    const version = execFileSync('sed', ['-n', 's/^project(PelboColors VERSION \\([0-9.]*\\).*/\\1/p',
+                                         resolve(kRoot, 'CMakeLists.txt')]).toString().trim();
+    const cases = [
+      ['not JSON', 'garbage{'],
+      ['a cut record', JSON.stringify({ saved: Date.now(), record: record(version).slice(0, 60) })],
+      ['values out of range', JSON.stringify({ saved: Date.now(), record: record(version).replace(' 9 0 3 ', ' 9 12 3 ') })],
+      ['older than a day', JSON.stringify({ saved: Date.now() - 25 * 3600 * 1000, record: record(version) })],
+      ['another version', JSON.stringify({ saved: Date.now(), record: record('1.0.0.1') })],
+    ];
+    // The record itself is good: it is taken as it is.
+    const page = await newPage();
+    const notes = [];
+    page.on('console', (m) => { if (/stored stage/.test(m.text())) notes.push(m.text()); });
+    try {
+      await page.goto(server.url);
+      await waitForIntro(page);
+      await page.evaluate((k, v) => localStorage.setItem(k, v), kStoredStage,
+                          JSON.stringify({ saved: Date.now(), record: record(version) }));
+      await page.reload();
+      await waitForIntro(page);
+      assert.equal((await probe(page)).inGame, true, 'a good record resumes');
+      assert.deepEqual(notes, []);
+      await page.keyboard.press('Escape');
+      await waitForGame(page, (s) => !s.inGame);
+
+      for (const [name, stored] of cases) {
+        notes.length = 0;
+        await page.evaluate((k, v) => localStorage.setItem(k, v), kStoredStage, stored);
+        await page.reload();
+        await waitForIntro(page);
+        await sleep(200);
+        assert.equal((await probe(page)).inGame, false, name);
+        assert.equal(notes.length, 1, `${name}: ${notes}`);
+        assert.equal(await page.evaluate((k) => localStorage.getItem(k), kStoredStage), null, `${name}: dropped`);
+      }
+      assert.deepEqual(problems, []);
+    } finally {
+      await page.close();
+    }
+  });
+});

@@ -1,0 +1,44 @@
+// Helpers for the page's browser tests: the game's own view of itself (through the page's
+// read-only test probe), where image pixels lie on the page, and the board's cells.
+export const kCell = 49, kBoardLeft = 3;  // board cells in image pixels
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export const probe = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())));
+
+// Waits until check(state) holds for the game's state; check runs in the page.
+export const waitForGame = (page, check, timeout = 10000) => page.waitForFunction(
+  `(${check})(JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())))`, { timeout, polling: 50 });
+
+export const waitForIntro = (page) => page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 20000 });
+
+// Where an image pixel lies on the page, in CSS pixels: through the canvas's placement.
+export const pageSpot = (page, x, y) => page.evaluate((x, y) => {
+  const box = document.getElementById('screen').getBoundingClientRect();
+  return { x: box.left + (x + 0.5) * box.width / 600, y: box.top + (y + 0.5) * box.height / 400 };
+}, x, y);
+
+// Image pixel at the middle of an empty board cell beside the start stone (which takes any
+// piece), with that cell's column and row.
+export function cellBesideStartStone(state, side = 0) {
+  const row = state.board.findIndex((cells) => cells.some(([shape, hue]) => hue === 1 && shape === 0));
+  const col = state.board[row].findIndex(([shape, hue]) => hue === 1 && shape === 0);
+  const [c, r] = [[col - 1, row], [col + 1, row], [col, row - 1], [col, row + 1]]
+    .filter(([c, r]) => c >= 0 && c < 8 && r >= 0 && r < 8 && state.board[r][c][1] === 0)[side];
+  return { col: c, row: r, x: kBoardLeft + c * kCell + 24, y: kBoardLeft + r * kCell + 24 };
+}
+
+// A stage started and dealt: the pieces in hand are there and clicks are taken.
+export const waitForStage = (page) => waitForGame(page, (s) => s.inGame && s.inputReady && s.current[1] !== 0, 15000);
+
+// Acts at an image pixel by act(x, y) in CSS pixels (a click or a tap); resolves once the
+// piece in hand lies in the cell beside the start stone.
+export async function placeBesideStartStone(page, act) {
+  const before = await probe(page);
+  const cell = cellBesideStartStone(before);
+  const spot = await pageSpot(page, cell.x, cell.y);
+  await act(spot.x, spot.y);
+  await waitForGame(page, new Function('s', `return s.board[${cell.row}][${cell.col}][1] !== 0`), 5000);
+  const after = await probe(page);
+  return { before, after, cell };
+}
