@@ -68,12 +68,13 @@ TEST(SpriteArt, EveryPictureHasItsFixedSize) {
       {StripPath(8), 528, 48},
       {"assets/pictures/sprHit.png", 324, 72},
       {"assets/pictures/picFonte.png", 868, 32},
-      {"assets/icon/pelbo-colors-16.png", 16, 16},
       {"assets/icon/pelbo-colors-32.png", 32, 32},
-      {"assets/icon/pelbo-colors-48.png", 48, 48},
-      {"assets/icon/pelbo-colors-64.png", 64, 64},
-      {"assets/icon/pelbo-colors-128.png", 128, 128},
-      {"assets/icon/pelbo-colors-256.png", 256, 256},
+      {"assets/icon/desktop/pelbo-colors-16.png", 16, 16},
+      {"assets/icon/desktop/pelbo-colors-32.png", 32, 32},
+      {"assets/icon/desktop/pelbo-colors-48.png", 48, 48},
+      {"assets/icon/desktop/pelbo-colors-64.png", 64, 64},
+      {"assets/icon/desktop/pelbo-colors-128.png", 128, 128},
+      {"assets/icon/desktop/pelbo-colors-256.png", 256, 256},
   };
   for (const auto& p : pictures) {
     const RgbImage img = LoadAssetImage(p.path);
@@ -400,23 +401,74 @@ TEST(SpriteArt, ScrollTextLettersAreSolidAndDistinct) {
   }
 }
 
-TEST(SpriteArt, IconShowsAYellowDuckOnALightGround) {
+// The window icon: the duck on its light ground, opaque.
+TEST(SpriteArt, WindowIconShowsAYellowDuckOnALightGround) {
+  const RgbImage icon = LoadAssetImage("assets/icon/pelbo-colors-32.png");
+  ASSERT_EQ(icon.width, 32);
+  const Pixel corner = icon.At(0, 0);
+  EXPECT_GT(corner.r + corner.g + corner.b, 600) << "ground is not light";
+  int yellow = 0, red = 0, clear = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const Pixel p = icon.At(x, y);
+      yellow += p.r > 200 && p.g > 160 && p.b < 90;
+      red += p.r > 170 && p.g < 110 && p.b < 110;
+      clear += icon.AlphaAt(x, y) != 255;
+    }
+  EXPECT_GT(yellow, 32 * 32 / 10);
+  EXPECT_GT(red, 0) << "no red beak";
+  EXPECT_EQ(clear, 0) << "the window icon must be opaque";
+}
+
+// The installed desktop icons: the duck cut out, so that it shows on a dark panel as on a
+// light one. The ground is fully transparent, the duck fully opaque inside its outline, and
+// the edge is a thin anti-aliased rim (no pale fringe of a ground that was cut away); at 16 px
+// the outline stays dark and closed around the yellow.
+TEST(SpriteArt, DesktopIconsAreTheDuckCutOut) {
   for (int size : {16, 32, 48, 64, 128, 256}) {
-    const RgbImage icon = LoadAssetImage("assets/icon/pelbo-colors-" + std::to_string(size) + ".png");
+    SCOPED_TRACE(testing::Message() << size << " px");
+    const RgbImage icon = LoadAssetImage("assets/icon/desktop/pelbo-colors-" + std::to_string(size) + ".png");
     ASSERT_EQ(icon.width, size);
-    const Pixel corner = icon.At(0, 0);
-    EXPECT_GT(corner.r + corner.g + corner.b, 600) << size << ": ground is not light";
-    int yellow = 0, red = 0;
+    ASSERT_EQ(icon.alpha.size(), static_cast<size_t>(size * size));
+    for (const auto& [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}}) {
+      EXPECT_EQ(icon.AlphaAt(x, y), 0) << "corner " << x << "," << y;
+    }
+    int opaque = 0, partial = 0, yellow = 0, red = 0, pale_edge = 0;
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < size; ++x) {
+        const uint8_t a = icon.AlphaAt(x, y);
         const Pixel p = icon.At(x, y);
-        yellow += p.r > 200 && p.g > 160 && p.b < 90;
-        red += p.r > 170 && p.g < 110 && p.b < 110;
+        opaque += a == 255;
+        partial += a > 0 && a < 255;
+        if (a == 255) {
+          yellow += p.r > 200 && p.g > 160 && p.b < 90;
+          red += p.r > 170 && p.g < 110 && p.b < 110;
+        } else if (a > 0) {
+          pale_edge += Luma(p) > 180;  // the outline is dark brown; a light edge pixel is a fringe
+        }
       }
-    // The duck covers about a third of the picture; at 16 px the outline eats much of it.
-    EXPECT_GT(yellow, size * size / 10) << size;
-    EXPECT_GT(red, 0) << size << ": no red beak";
+    // The duck covers about two fifths of the square; its anti-aliased rim is about a pixel
+    // deep, and at 16 px, where a soft edge reads as a blur, less.
+    EXPECT_GT(opaque, size * size * 35 / 100);
+    EXPECT_LT(partial, size * (size == 16 ? 2 : 6));
+    EXPECT_EQ(pale_edge, 0);
+    EXPECT_GT(yellow, size * size / 6);
+    EXPECT_GT(red, 0) << "no red beak";
   }
+  // At 16 px: every yellow pixel that touches the outside lies behind a dark outline pixel.
+  const RgbImage small = LoadAssetImage("assets/icon/desktop/pelbo-colors-16.png");
+  ASSERT_EQ(small.width, 16);
+  int exposed = 0;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const Pixel p = small.At(x, y);
+      if (small.AlphaAt(x, y) < 255 || !(p.r > 200 && p.g > 160 && p.b < 90)) continue;
+      const int next[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+      for (const auto& n : next) {
+        exposed += n[0] < 0 || n[1] < 0 || n[0] >= 16 || n[1] >= 16 || small.AlphaAt(n[0], n[1]) < 128;
+      }
+    }
+  EXPECT_EQ(exposed, 0) << "yellow runs into the transparent ground without an outline";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #!/bin/bash
-# Old against new for the eight piece strips, the wild key, the burst and the desktop icons:
+# Old above new for the eight piece strips, the wild key, the burst and the desktop icons:
 # a git revision's pictures beside the working tree's, at 1x and enlarged, the pieces drawn
 # through their masks on a mid grey and on a dark board cell, the icons on a dark and a light
 # panel.
@@ -20,8 +20,9 @@ for f in "${files[@]}"; do
   cp "$root/assets/pictures/$f" "$tmp/new/$f"
 done
 for size in 16 32 48; do
-  git -C "$root" show "$rev:assets/icon/pelbo-colors-$size.png" > "$tmp/old/icon$size.png"
-  cp "$root/assets/icon/pelbo-colors-$size.png" "$tmp/new/icon$size.png"
+  git -C "$root" show "$rev:assets/icon/desktop/pelbo-colors-$size.png" > "$tmp/old/icon$size.png" 2>/dev/null ||
+    git -C "$root" show "$rev:assets/icon/pelbo-colors-$size.png" > "$tmp/old/icon$size.png"
+  cp "$root/assets/icon/desktop/pelbo-colors-$size.png" "$tmp/new/icon$size.png"
 done
 
 label() {
@@ -47,7 +48,7 @@ for v in old new; do
     rows+=("$tmp/row$s.png")
   done
   $IM "${rows[@]}" -append "$tmp/strips1_$v.png"
-  $IM "$tmp/strips1_$v.png" -crop 1056x192+0+0 +repage -scale 300% "$tmp/strips3_$v.png"
+  $IM "$tmp/strips1_$v.png" -crop 528x384+0+0 +repage -scale 200% "$tmp/strips3_$v.png"
   # The burst: figure through its mask on grey, every frame, enlarged.
   $IM -size 324x36 xc:'#7a7a7a' "$tmp/hg.png"
   $IM "$d/sprHit.png" -crop 324x36+0+0 +repage "$tmp/hf.png"
@@ -69,5 +70,5 @@ for v in old new; do
   $IM "$tmp/title_$v.png" "$tmp/strips1_$v.png" "$tmp/strips3_$v.png" "$tmp/hit3_$v.png" \
     "$tmp/icons1_$v.png" "$tmp/icons4_$v.png" -background '#202020' -splice 0x10 -append "$tmp/col_$v.png"
 done
-$IM "$tmp/col_old.png" "$tmp/col_new.png" -background '#202020' -splice 24x0 +append "$out"
+$IM "$tmp/col_old.png" "$tmp/col_new.png" -background '#202020' -splice 0x24 -append "$out"
 echo "$out"
