@@ -88,7 +88,7 @@ void WriteWav(const std::string& path, const Signal& s, uint32_t rate, int bits)
 
 constexpr double kPeak = 0.66;  // about -3.6 dBFS: the effects play over the music
 // The refusal's peak against the others', set with bench/measure-mix.
-constexpr double kRefusalLevel = 0.8;
+constexpr double kRefusalLevel = 0.7;
 
 // 101: a piece set down on the board: a short wooden knock with a soft low thump under it.
 Signal PlaceClack() {
