@@ -40,7 +40,7 @@ install(FILES "${CMAKE_BINARY_DIR}/packaging/pelbo-colors.6.gz" DESTINATION "${C
 set(PELBO_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/pelbo-colors")
 install(FILES packaging/copyright "${CMAKE_BINARY_DIR}/packaging/changelog.gz" DESTINATION "${PELBO_DOC_DIR}")
 foreach(size 16 32 48 64 128 256)
-  install(FILES "${PELBO_ASSET_DIR}/icon/pelbo-colors-${size}.png"
+  install(FILES "${PELBO_ASSET_DIR}/icon/desktop/pelbo-colors-${size}.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps" RENAME pelbo-colors.png)
 endforeach()
-install(FILES "${PELBO_ASSET_DIR}/icon/pelbo-colors.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
+install(FILES "${PELBO_ASSET_DIR}/icon/desktop/pelbo-colors.svg" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")

@@ -162,6 +162,18 @@ int main(int argc, char** argv) {
                 hit.id, 1000.0 * length / kMeterRate, event[hit.id - 100], momentary.highest,
                 Db(Peak(s, onset, onset + length)), centre_best, band_best, music_band);
   }
+  // Where the ear finds an effect over the tune: its level against the music's, octave by octave.
+  std::printf("effects against the music, per octave (dB; + is above the music):\n       ");
+  for (double centre : kOctaves) std::printf(" %6.0f", centre);
+  std::printf("\n");
+  for (const Hit& hit : alone) {
+    const size_t length = EffectFrames(hit.id), onset = FindOnset(power, hit, length);
+    std::printf("  %d: ", hit.id);
+    for (double centre : kOctaves) {
+      std::printf(" %+6.1f", BandLevel(s, centre, onset, onset + length) - BandLevel(s, centre, m0, m1));
+    }
+    std::printf("\n");
+  }
   std::printf("  knock over music      %+6.1f LU (knock over its length against the music's integrated)\n",
               event[1] - music_lufs);
   std::printf("  refusal over knock    %+6.1f LU\n", event[2] - event[1]);

@@ -1,7 +1,6 @@
 // The committed sound effects and the music module, checked as files: the wave formats the game
 // plays, and a module that both libopenmpt and libxmp read alike, loops, and plays with headroom.
 #include <gtest/gtest.h>
-
 #include <libopenmpt/libopenmpt.h>
 #include <xmp.h>
 
@@ -88,9 +87,34 @@ INSTANTIATE_TEST_SUITE_P(AudioAssets, EffectWave,
                                          EffectCase{"effect102.wav", 8402, 8, 1658},
                                          EffectCase{"effect103.wav", 22050, 8, 27910},
                                          EffectCase{"effect104.wav", 11025, 16, 64158}),
-                         [](const auto& info) {
-                           return std::string(info.param.file).substr(0, 9);
-                         });
+                         [](const auto& info) { return std::string(info.param.file).substr(0, 9); });
+
+// The refusal has to carry over the music's bass and keys, which fill the octaves up to
+// 500 Hz: most of its energy lies between 350 Hz and 2.8 kHz (the octaves of 500 Hz to 2 kHz),
+// little below.
+TEST(EffectSpectrum, RefusalSitsAboveTheMusicsBass) {
+  const std::vector<uint8_t> b = ReadBytes("assets/sounds/effect102.wav");
+  ASSERT_GT(b.size(), 44u);
+  const double rate = Le32(b, 24);
+  std::vector<double> x;
+  for (size_t i = 44; i < b.size(); ++i) x.push_back((b[i] - 128) / 128.0);
+  const size_t n = x.size();
+  double low = 0, band = 0, total = 0;
+  for (size_t k = 1; k < n / 2; ++k) {  // a plain DFT: the sound is short
+    double re = 0, im = 0;
+    for (size_t i = 0; i < n; ++i) {
+      const double phase = 2 * 3.14159265358979323846 * static_cast<double>(k * i % n) / static_cast<double>(n);
+      re += x[i] * std::cos(phase);
+      im -= x[i] * std::sin(phase);
+    }
+    const double power = re * re + im * im, hz = static_cast<double>(k) * rate / static_cast<double>(n);
+    total += power;
+    if (hz < 350) low += power;
+    if (hz >= 350 && hz < 2800) band += power;
+  }
+  EXPECT_GT(band / total, 0.8);
+  EXPECT_LT(low / total, 0.1);
+}
 
 const char* const kModulePath = "assets/music/PelboColors.snd";
 
@@ -98,8 +122,8 @@ struct OpenmptModule {
   openmpt_module* mod = nullptr;
   explicit OpenmptModule(const std::vector<uint8_t>& bytes) {
     int error = 0;
-    mod = openmpt_module_create_from_memory2(bytes.data(), bytes.size(), openmpt_log_func_silent,
-                                             nullptr, nullptr, nullptr, &error, nullptr, nullptr);
+    mod = openmpt_module_create_from_memory2(bytes.data(), bytes.size(), openmpt_log_func_silent, nullptr, nullptr,
+                                             nullptr, &error, nullptr, nullptr);
   }
   ~OpenmptModule() {
     if (mod) openmpt_module_destroy(mod);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -47,41 +50,86 @@ TEST(Mixer, SilentWithoutMusicOrVoice) {
 }
 
 // A voice lasts its own duration at the device rate, whatever its rate: the placement
-// click (663 frames at 5500 Hz) is 5787 device frames at 48000 Hz.
+// click (663 frames at 5500 Hz) is 5787 device frames at 48000 Hz. Resampled, the kernel's
+// ringing adds at most its reach (5 ms) on either side, never a gap.
 TEST(Mixer, ResampledVoiceKeepsItsDuration) {
   struct Case {
     int rate;
     size_t frames;
     int device_rate;
-    size_t expected;  // ceil(frames * device_rate / rate)
+    size_t expected;  // frames * device_rate / rate
   };
   for (const Case c : {Case{5500, 663, 48000, 5787}, Case{8402, 1658, 48000, 9473}, Case{22050, 27910, 48000, 60757},
                        Case{48000, 1000, 48000, 1000}, Case{96000, 1001, 48000, 501},
                        Case{5500, 663, 44100, 5317}}) {
     SCOPED_TRACE(testing::Message() << c.rate << " Hz -> " << c.device_rate << " Hz");
     Mixer mixer(c.device_rate);
+    mixer.SetEffectGain(1.0f);
     mixer.StartVoice(Constant(c.rate, c.frames, 0.5f));
     const auto out = RenderAll(mixer);
-    EXPECT_EQ(NonSilentFrames(out), c.expected);
-    // The sound is one run from the first frame: no gap, no trailing tail.
-    for (size_t k = 0; k < c.expected; ++k) ASSERT_NE(out[2 * k], 0.0f) << "frame " << k;
+    const size_t ring = c.rate == c.device_rate ? 0 : static_cast<size_t>(c.device_rate) / 200;
+    size_t first = out.size(), last = 0, loud = 0;
+    for (size_t k = 0; k < out.size() / 2; ++k) {
+      if (out[2 * k] != 0.0f) first = std::min(first, k), last = k;
+      loud += out[2 * k] > 0.25f;
+    }
+    ASSERT_LE(first, ring);
+    EXPECT_LE(last + 1, c.expected + 2 * ring);
+    EXPECT_NEAR(static_cast<double>(loud), static_cast<double>(c.expected), 2.0);
+    // One run: every frame between the first half-level frame and the last is loud.
+    size_t run_start = 0;
+    while (out[2 * run_start] <= 0.25f) ++run_start;
+    for (size_t k = run_start; k < run_start + loud; ++k) ASSERT_GT(out[2 * k], 0.25f) << "frame " << k;
     EXPECT_FALSE(mixer.VoiceActive());
   }
 }
 
-TEST(Mixer, InterpolatesLinearlyAndEndsWithoutAStep) {
+// Resampled through a band-limited kernel, a sine comes out as the same sine at the device
+// rate: with linear interpolation a tone at 0.3 of the source rate is off by a few per cent
+// (its mirror images); here the error stays 60 dB under the tone. Also when the device is
+// slower than the source, where the kernel narrows to the device's band.
+TEST(Mixer, ResamplesASineFaithfully) {
+  struct Case {
+    int rate, device_rate;
+    double hz;
+  };
+  for (const Case c : {Case{5500, 48000, 1650}, Case{8402, 48000, 2520}, Case{22050, 44100, 6615},
+                       Case{11025, 48000, 400}, Case{96000, 48000, 14400}}) {
+    SCOPED_TRACE(testing::Message() << c.hz << " Hz at " << c.rate << " Hz -> " << c.device_rate << " Hz");
+    Mixer mixer(c.device_rate);
+    mixer.SetEffectGain(1.0f);
+    Wave wave = Constant(c.rate, static_cast<size_t>(c.rate) / 5, 0.0f);  // 200 ms
+    for (size_t i = 0; i < wave.samples.size(); ++i) {
+      wave.samples[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * c.hz * static_cast<double>(i) / c.rate));
+    }
+    mixer.StartVoice(wave);
+    const auto out = RenderAll(mixer);
+    // Away from the ends, where the kernel reaches past the sound.
+    const size_t margin = static_cast<size_t>(c.device_rate) / 100;
+    const size_t end = static_cast<size_t>(c.device_rate) / 5 - margin;
+    // The sound starts after the kernel's reach of lead-in.
+    const double scale = c.rate > c.device_rate ? static_cast<double>(c.device_rate) / c.rate : 1.0;
+    const double lead = static_cast<double>(SincKernel::Reach(scale)) / c.rate;
+    double worst = 0;
+    for (size_t k = margin; k < end; ++k) {
+      const double t = static_cast<double>(k) / c.device_rate - lead;
+      const double exact = 0.5 * std::sin(2 * std::numbers::pi * c.hz * t);
+      worst = std::max(worst, std::abs(out[2 * k] - exact));
+    }
+    EXPECT_LT(worst, 0.5e-3) << "error " << 20 * std::log10(worst / 0.5) << " dB";
+  }
+}
+
+TEST(Mixer, SameRateVoicePlaysItsSamplesAsTheyAre) {
   Mixer mixer(48000);
   mixer.SetEffectGain(1.0f);
-  Wave wave = Constant(24000, 2, 0.0f);
-  wave.samples = {0.0f, 0.8f};
+  Wave wave = Constant(48000, 3, 0.0f);
+  wave.samples = {0.25f, -0.5f, 0.75f};
   mixer.StartVoice(wave);
-  std::vector<float> out(2 * 6, 1.0f);
-  mixer.Render(out.data(), 6);
-  const float expected[] = {0.0f, 0.4f, 0.8f, 0.4f, 0.0f, 0.0f};  // glides to zero after the last sample
-  for (int k = 0; k < 6; ++k) {
-    EXPECT_FLOAT_EQ(out[2 * k], expected[k]) << k;
-    EXPECT_FLOAT_EQ(out[2 * k + 1], expected[k]) << k;
-  }
+  std::vector<float> out(2 * 4, 1.0f);
+  mixer.Render(out.data(), 4);
+  const float expected[] = {0.25f, -0.5f, 0.75f, 0.0f};
+  for (int k = 0; k < 4; ++k) EXPECT_FLOAT_EQ(out[2 * k], expected[k]) << k;
 }
 
 TEST(Mixer, StereoVoiceKeepsItsSides) {
@@ -101,12 +149,12 @@ TEST(Mixer, StereoVoiceKeepsItsSides) {
 TEST(Mixer, NewVoiceReplacesTheOldOneWithAShortFade) {
   Mixer mixer(48000);
   mixer.SetEffectGain(1.0f);
-  mixer.StartVoice(Constant(22050, 22050, 0.8f));
+  mixer.StartVoice(Constant(48000, 48000, 0.8f));
   std::vector<float> out(2 * 100);
   mixer.Render(out.data(), 100);
   ASSERT_FLOAT_EQ(out[198], 0.8f);
 
-  Wave second = Constant(8000, 80, -0.4f);  // 10 ms
+  Wave second = Constant(48000, 480, -0.4f);  // 10 ms
   second.samples[0] = -0.2f;
   const Wave previous = mixer.StartVoice(second);
   EXPECT_EQ(previous.Frames(), 0u);  // the cut voice still sounds: nothing to free yet
@@ -139,9 +187,9 @@ TEST(Mixer, NewVoiceReplacesTheOldOneWithAShortFade) {
   // The same sound twice in quick succession: the second starts again from its beginning.
   // Samples come back to be freed only once nothing plays them: the ended voice at once,
   // a cut voice at the next cut after its fade.
-  EXPECT_EQ(mixer.StartVoice(second).Frames(), 80u);  // the one that had ended
+  EXPECT_EQ(mixer.StartVoice(second).Frames(), 480u);  // the one that had ended
   mixer.Render(out.data(), 100);
-  EXPECT_EQ(mixer.StartVoice(second).Frames(), 22050u);  // faded out long ago
+  EXPECT_EQ(mixer.StartVoice(second).Frames(), 48000u);  // faded out long ago
   mixer.Render(out.data(), 1);
   EXPECT_NEAR(out[0], -0.2f - 0.4f, 1e-6f);  // the restart over the cut copy at full level
 }
@@ -153,6 +201,64 @@ Wave GameEffect(int id) {
   Wave wave;
   EXPECT_TRUE(ParseWave(bytes, wave)) << path;
   return wave;
+}
+
+// Power spectrum of one channel of a stereo block, zero-padded to a power of two: bin i is
+// i * device rate / size Hz.
+std::vector<double> PowerSpectrum(const std::vector<float>& stereo, size_t* size) {
+  size_t n = 1;
+  while (n < stereo.size() / 2) n *= 2;
+  std::vector<std::complex<double>> x(n);
+  for (size_t k = 0; k < stereo.size() / 2; ++k) x[k] = stereo[2 * k];
+  for (size_t i = 1, j = 0; i < n; ++i) {  // bit reversal, then the butterflies
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(x[i], x[j]);
+  }
+  for (size_t len = 2; len <= n; len *= 2) {
+    const std::complex<double> w = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(len));
+    for (size_t i = 0; i < n; i += len) {
+      std::complex<double> wk = 1;
+      for (size_t k = 0; k < len / 2; ++k, wk *= w) {
+        const auto a = x[i + k], b = x[i + k + len / 2] * wk;
+        x[i + k] = a + b;
+        x[i + k + len / 2] = a - b;
+      }
+    }
+  }
+  std::vector<double> power(n / 2);
+  for (size_t i = 0; i < n / 2; ++i) power[i] = std::norm(x[i]);
+  *size = n;
+  return power;
+}
+
+// What reaches the ear above an effect's own Nyquist frequency once the mixer has brought it
+// to the device rate: only mirror images of the sound below it, which a band-limited
+// resampler keeps at least 60 dB under the sound (linear interpolation left the knock's at
+// -23 dB, a fizz over every placement).
+TEST(Mixer, ResampledGameEffectsCarryNoMirrorImages) {
+  for (const int device_rate : {48000, 44100}) {
+    for (const int id : {101, 102, 103}) {
+      const Wave wave = GameEffect(id);
+      SCOPED_TRACE(testing::Message() << "effect " << id << " at " << device_rate << " Hz");
+      Mixer mixer(device_rate);
+      mixer.SetEffectGain(1.0f);
+      mixer.StartVoice(wave);
+      size_t n = 0;
+      const auto power = PowerSpectrum(RenderAll(mixer), &n);
+      const double nyquist = wave.sample_rate / 2.0;
+      double below = 0, above = 0;
+      for (size_t i = 1; i < power.size(); ++i) {
+        const double hz = static_cast<double>(i) * device_rate / static_cast<double>(n);
+        (hz < nyquist ? below : above) += power[i];
+      }
+      ASSERT_GT(below, 0);
+      const double images_db = 10 * std::log10(above / below + 1e-30);
+      RecordProperty("images_db_" + std::to_string(id) + "_" + std::to_string(device_rate), std::to_string(images_db));
+      EXPECT_LT(images_db, -60.0);
+    }
+  }
 }
 
 // The largest change from one output frame to the next over [first, last) frames.
@@ -221,7 +327,7 @@ TEST(Mixer, EmptyOrUnusableVoiceSilencesTheOldOneWithoutAClick) {
   bad_channels.channels = 3;
   for (const Wave& wave : {Wave{}, no_rate, bad_channels, Constant(8000, 0, 0.5f)}) {
     Mixer mixer(48000);
-    mixer.StartVoice(Constant(8000, 8000, 0.5f));
+    mixer.StartVoice(Constant(48000, 8000, 0.5f));
     mixer.StartVoice(wave);  // also silences what played before, after its short fade
     EXPECT_FALSE(mixer.VoiceActive());
     std::vector<float> out(2 * 1024, 1.0f);

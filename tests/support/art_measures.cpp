@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace pelbo::test {
 
@@ -85,6 +86,65 @@ double Correlation(const Plane& a, const Plane& b, int dx, int dy) {
     }
   const double ca = saa / n - (sa / n) * (sa / n), cb = sbb / n - (sb / n) * (sb / n);
   return (sab / n - (sa / n) * (sb / n)) / std::sqrt(ca * cb);
+}
+
+namespace {
+double Linear(double c) {
+  c /= 255;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double Radians(double degrees) { return degrees * std::numbers::pi / 180; }
+}  // namespace
+
+Lab ToLab(double r, double g, double b) {
+  const double R = Linear(r), G = Linear(g), B = Linear(b);
+  const double x = (0.4124564 * R + 0.3575761 * G + 0.1804375 * B) / 0.95047;
+  const double y = 0.2126729 * R + 0.7151522 * G + 0.0721750 * B;
+  const double z = (0.0193339 * R + 0.1191920 * G + 0.9503041 * B) / 1.08883;
+  auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double Chroma(Lab c) { return std::hypot(c.a, c.b); }
+
+double HueAngle(Lab c) {
+  const double h = std::atan2(c.b, c.a) * 180 / std::numbers::pi;
+  return h < 0 ? h + 360 : h;
+}
+
+double Ciede2000(Lab x, Lab y) {
+  const double mean_c = (Chroma(x) + Chroma(y)) / 2;
+  const double c7 = std::pow(mean_c, 7), k7 = std::pow(25.0, 7);
+  const double g = 0.5 * (1 - std::sqrt(c7 / (c7 + k7)));
+  const Lab xp{x.L, (1 + g) * x.a, x.b}, yp{y.L, (1 + g) * y.a, y.b};
+  const double c1 = Chroma(xp), c2 = Chroma(yp);
+  const double h1 = c1 == 0 ? 0 : HueAngle(xp), h2 = c2 == 0 ? 0 : HueAngle(yp);
+  double dh = 0;
+  if (c1 * c2 != 0) {
+    dh = h2 - h1;
+    if (dh > 180) dh -= 360;
+    if (dh < -180) dh += 360;
+  }
+  const double d_l = y.L - x.L, d_c = c2 - c1, d_hue = 2 * std::sqrt(c1 * c2) * std::sin(Radians(dh / 2));
+  const double mean_l = (x.L + y.L) / 2, mean_cp = (c1 + c2) / 2;
+  double mean_h = h1 + h2;
+  if (c1 * c2 != 0) {
+    if (std::fabs(h1 - h2) <= 180) {
+      mean_h = (h1 + h2) / 2;
+    } else {
+      mean_h = h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
+    }
+  }
+  const double t = 1 - 0.17 * std::cos(Radians(mean_h - 30)) + 0.24 * std::cos(Radians(2 * mean_h)) +
+                   0.32 * std::cos(Radians(3 * mean_h + 6)) - 0.20 * std::cos(Radians(4 * mean_h - 63));
+  const double turn = 30 * std::exp(-std::pow((mean_h - 275) / 25, 2));
+  const double cp7 = std::pow(mean_cp, 7);
+  const double rc = 2 * std::sqrt(cp7 / (cp7 + k7));
+  const double l50 = (mean_l - 50) * (mean_l - 50);
+  const double sl = 1 + 0.015 * l50 / std::sqrt(20 + l50), sc = 1 + 0.045 * mean_cp, sh = 1 + 0.015 * mean_cp * t;
+  const double rt = -std::sin(Radians(2 * turn)) * rc;
+  const double l = d_l / sl, c = d_c / sc, h = d_hue / sh;
+  return std::sqrt(l * l + c * c + h * h + rt * c * h);
 }
 
 }  // namespace pelbo::test

@@ -54,4 +54,15 @@ Plane Gradient(const Plane& in);
 // Pearson correlation of a with b displaced by (dx, dy), over the interior 8 pixels in.
 double Correlation(const Plane& a, const Plane& b, int dx, int dy);
 
+// CIE L*a*b* (D65) of an sRGB colour given as mean channel values 0..255.
+struct Lab {
+  double L, a, b;
+};
+Lab ToLab(double r, double g, double b);
+double Chroma(Lab c);
+// Hue angle in degrees, 0..360 (0 red, 90 yellow, 180 green-cyan, 270 blue).
+double HueAngle(Lab c);
+// The CIEDE2000 colour difference: about 1 is the smallest difference an eye sees side by side.
+double Ciede2000(Lab x, Lab y);
+
 }  // namespace pelbo::test

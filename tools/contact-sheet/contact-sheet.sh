@@ -7,7 +7,7 @@ set -euo pipefail
 out=${1:-/tmp/pelbo-contact-sheet.png}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 pics="$root/assets/pictures"
-icons="$root/assets/icon"
+icons="$root/assets/icon/desktop"
 IM=/usr/bin/convert
 ZOOM=300%
 tmp=$(mktemp -d)

@@ -87,6 +87,8 @@ void WriteWav(const std::string& path, const Signal& s, uint32_t rate, int bits)
 }
 
 constexpr double kPeak = 0.66;  // about -3.6 dBFS: the effects play over the music
+// The refusal's peak against the others', set with bench/measure-mix.
+constexpr double kRefusalLevel = 0.7;
 
 // 101: a piece set down on the board: a short wooden knock with a soft low thump under it.
 Signal PlaceClack() {
@@ -116,12 +118,25 @@ Signal PlaceClack() {
   return s;
 }
 
-// 102: a refusal: two short, soft, low buzzes falling a little ("uh-uh").
+// 102: a refusal: two short, falling, nasal buzzes ("uh-uh"). The music's bass and keys fill
+// the octaves up to 500 Hz, so the voice keeps its fundamental small and puts its energy in
+// formants at 0.6, 1 and 1.8 kHz, where the tune is thinner: heard over the music, and
+// on laptop speakers, without being louder than the knock.
 Signal RefuseBuzz() {
   const double rate = 8402;
   Signal s(1658, 0.0);
   struct Buzz { double t0, len, f0, f1; };
-  const Buzz buzzes[] = {{0.000, 0.082, 165, 158}, {0.100, 0.095, 139, 128}};
+  const Buzz buzzes[] = {{0.000, 0.082, 330, 311}, {0.100, 0.095, 277, 262}};
+  // A vowel-like colour: two resonances, little below 400 Hz, nothing near the top.
+  auto formant = [](double hz) {
+    auto peak = [hz](double centre, double width) {
+      const double x = (hz - centre) / width;
+      return 1.0 / (1.0 + x * x);
+    };
+    const double low_cut = 1.0 / (1.0 + std::pow(420.0 / hz, 4.0));
+    const double high_cut = 1.0 / (1.0 + std::pow(hz / 2600.0, 6.0));
+    return (0.15 + 1.1 * peak(600, 170) + 0.9 * peak(1000, 260) + 0.8 * peak(1800, 380)) * low_cut * high_cut;
+  };
   for (const Buzz& z : buzzes) {
     double phase = 0;
     const size_t a = static_cast<size_t>(z.t0 * rate);
@@ -130,20 +145,16 @@ Signal RefuseBuzz() {
       const double t = i / rate, u = t / z.len;
       const double f = z.f0 + (z.f1 - z.f0) * u;
       phase += 2 * kPi * f / rate;
-      // Band-limited saw with a steep roll-off above ~600 Hz: a buzz, but a dull one.
       double v = 0;
-      for (int h = 1; f * h < 2600; ++h) {
-        const double roll = 1.0 / (1.0 + std::pow(f * h / 600.0, 2.0));
-        v += std::sin(h * phase) / h * roll;
-      }
+      for (int h = 1; f * h < 3400; ++h) v += std::sin(h * phase) / std::sqrt(h) * formant(f * h);
       const double env = std::min(1.0, t / 0.006) * std::min(1.0, (z.len - t) / 0.025) *
                          (1.0 - 0.25 * u);
       s[a + i] += v * env;
     }
   }
-  // A steady buzz sounds louder than a knock of the same peak: it is kept a little under the
-  // knock, since players hear it often.
-  Finish(s, rate, 0.5, 6, kPeak * 0.5);
+  // A steady buzz sounds louder than a knock of the same peak: it is kept under the knock,
+  // since players hear it often.
+  Finish(s, rate, 0.5, 6, kPeak * kRefusalLevel);
   return s;
 }
 

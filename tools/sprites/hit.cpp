@@ -19,7 +19,7 @@ std::vector<V2> Burst(double r) {
   std::vector<V2> v;
   for (int i = 0; i < 16; ++i) {
     const double a = -M_PI / 2 + i * M_PI / 8;
-    double len = r * 0.34;
+    double len = r * 0.44;
     if (i % 2 == 0) len = (i % 4 == 0) ? r : r * 0.70;
     v.push_back({kCentre.x + len * std::cos(a), kCentre.y + len * std::sin(a)});
   }
@@ -28,25 +28,27 @@ std::vector<V2> Burst(double r) {
 
 struct FrameShape {
   double radius;
-  double band;  // 0: solid
+  double window;  // 0: solid; otherwise the star-shaped window's size as a share of the star
 };
 
-// Frames 0..3 grow to full size, 4..8 hollow out into an ever thinner outline.
-constexpr FrameShape kShapes[kFrames] = {{6.6, 0},   {10, 0},  {13.4, 0},  {16.8, 0}, {16.8, 4.0},
-                                         {16.8, 3.1}, {16.8, 2.4}, {16.8, 1.9}, {16.8, 1.25}};
+// Frames 0..3 grow to full size, 4..8 hollow out into an ever thinner outline: the window in
+// the middle is the star itself, scaled down, so it always shows eight points (a window cut
+// along the outline at a fixed depth would leave only a blocky pinhole in the small middle).
+constexpr FrameShape kShapes[kFrames] = {{6.6, 0},     {10, 0},      {13.4, 0},   {16.8, 0},   {16.8, 0.5},
+                                         {16.8, 0.62}, {16.8, 0.72}, {16.8, 0.8}, {16.8, 0.85}};
 // The light figure is wrapped in a dark edge of this width, inside and out.
 constexpr double kEdge = 0.9;
 
 // Distance to the light figure; the whole burst is this grown by kEdge.
-double LightSdf(const FrameShape& s, const std::vector<V2>& star, V2 p) {
+double LightSdf(const FrameShape& s, const std::vector<V2>& star, const std::vector<V2>& window, V2 p) {
   const double d = SdPolygon(p, star) - 0.3;
-  return s.band > 0 ? Hollow(d, s.band) : d;
+  return s.window > 0 ? Subtract(d, SdPolygon(p, window) + kEdge) : d;
 }
 
 // The burst's sixteen colours. The dark indigo edge keeps it apart from pale sky and cloud; the
 // white and gold inside keep it bright over night scenes.
 const Palette kPalette{
-    {0, 0, 0},       {255, 255, 255}, {34, 22, 72},    {58, 40, 104},   {88, 68, 140},  {124, 106, 180},
+    {0, 0, 0},       {255, 255, 255}, {34, 22, 72},    {58, 40, 104},   {88, 68, 140},   {124, 106, 180},
     {160, 146, 208}, {196, 186, 226}, {226, 220, 244}, {240, 236, 250}, {255, 250, 226}, {255, 238, 160},
     {255, 214, 96},  {248, 178, 60},  {178, 166, 218}, {106, 86, 158},
 };
@@ -76,7 +78,7 @@ const Colour kRim{34, 22, 72};
 Colour Light(const FrameShape& s, double rel) {
   const Colour gold{255, 206, 84}, cream{255, 250, 226}, white{255, 255, 255}, lilac{196, 186, 226};
   // The hollow ring: white along its middle turning lilac toward the tips.
-  if (s.band > 0) return Mix(white, lilac, 0.15 + 0.75 * rel);
+  if (s.window > 0) return Mix(white, lilac, 0.15 + 0.75 * rel);
   // The solid star: a gold core, white heat around it, lilac toward the tips.
   if (rel < 0.24) return Mix(gold, cream, rel / 0.24);
   return Mix(white, lilac, (rel - 0.24) / 0.76 * 0.9);
@@ -91,12 +93,13 @@ Image MakeHitStrip() {
   for (int f = 0; f < kFrames; ++f) {
     const FrameShape& s = kShapes[f];
     const std::vector<V2> star = Burst(s.radius);
+    const std::vector<V2> window = Burst(s.radius * s.window);
     for (int y = 0; y < kFrame; ++y)
       for (int x = 0; x < kFrame; ++x) {
         int covered = 0, light = 0;
         for (int j = 0; j < kSub; ++j)
           for (int i = 0; i < kSub; ++i) {
-            const double d = LightSdf(s, star, {x + (i + 0.5) / kSub, y + (j + 0.5) / kSub});
+            const double d = LightSdf(s, star, window, {x + (i + 0.5) / kSub, y + (j + 0.5) / kSub});
             covered += d <= kEdge;
             light += d <= 0;
           }

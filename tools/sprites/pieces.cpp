@@ -30,7 +30,7 @@ using Figure = std::vector<Layer>;
 
 struct Sample {
   bool in = false;
-  double lum = 0;   // 0 dark .. 1 bright, before the hue ramp
+  double lum = 0;    // 0 dark .. 1 bright, before the hue ramp
   double gloss = 0;  // white highlight added on top
   int part = -1;
 };
@@ -138,15 +138,15 @@ std::array<double, 3> Lookup(const Ramp& ramp, double lum) {
   return c;
 }
 
-const Ramp kSilver{{{{16, 17, 20}, {84, 87, 94}, {160, 163, 170}, {216, 219, 225}, {252, 252, 254}}}};
+const Ramp kSilver{{{{30, 31, 34}, {122, 124, 130}, {198, 200, 205}, {238, 239, 242}, {255, 255, 255}}}};
 const Ramp kGreen{{{{3, 22, 5}, {14, 85, 20}, {40, 160, 45}, {120, 220, 100}, {225, 255, 210}}}};
 const Ramp kMagenta{{{{25, 0, 22}, {105, 8, 95}, {200, 30, 180}, {245, 110, 230}, {255, 225, 250}}}};
-const Ramp kGreyBlue{{{{9, 12, 26}, {42, 52, 84}, {84, 102, 150}, {146, 166, 212}, {228, 235, 252}}}};
+const Ramp kGreyBlue{{{{5, 8, 16}, {28, 38, 56}, {58, 76, 104}, {110, 132, 162}, {206, 218, 236}}}};
 const Ramp kCyan{{{{0, 22, 30}, {0, 95, 115}, {0, 185, 210}, {90, 235, 250}, {225, 255, 255}}}};
 const Ramp kYellow{{{{30, 20, 0}, {120, 88, 0}, {215, 175, 0}, {255, 232, 50}, {255, 255, 215}}}};
 const Ramp kGreyRed{{{{24, 8, 8}, {90, 38, 36}, {160, 75, 68}, {215, 145, 135}, {252, 232, 226}}}};
-const Ramp kViolet{{{{22, 4, 45}, {85, 25, 160}, {158, 70, 240}, {206, 155, 255}, {248, 235, 255}}}};
-const Ramp kBlendCyan{{{{0, 28, 40}, {0, 118, 150}, {20, 208, 240}, {110, 242, 255}, {230, 255, 255}}}};
+const Ramp kViolet{{{{40, 10, 72}, {124, 42, 204}, {190, 98, 255}, {226, 170, 255}, {250, 238, 255}}}};
+const Ramp kBlendCyan{{{{0, 34, 56}, {0, 132, 192}, {30, 206, 255}, {130, 238, 255}, {232, 252, 255}}}};
 const Ramp kBronze{{{{22, 12, 2}, {100, 60, 14}, {178, 122, 38}, {228, 185, 95}, {255, 245, 205}}}};
 
 Rgb ToRgb(std::array<double, 3> c, double gloss) {
@@ -156,16 +156,23 @@ Rgb ToRgb(std::array<double, 3> c, double gloss) {
 
 std::array<double, 3> HueColour(int hue, double lum, V2 p) {
   switch (hue) {
-    case 1: return Lookup(kSilver, lum);
-    case 2: return Lookup(kGreen, lum);
-    case 3: return Lookup(kMagenta, lum);
-    case 4: return Lookup(kGreyBlue, lum);
-    case 5: return Lookup(kCyan, lum);
-    case 6: return Lookup(kYellow, lum);
-    case 7: return Lookup(kGreyRed, lum);
+    case 1:
+      return Lookup(kSilver, lum);
+    case 2:
+      return Lookup(kGreen, lum);
+    case 3:
+      return Lookup(kMagenta, lum);
+    case 4:
+      return Lookup(kGreyBlue, lum);
+    case 5:
+      return Lookup(kCyan, lum);
+    case 6:
+      return Lookup(kYellow, lum);
+    case 7:
+      return Lookup(kGreyRed, lum);
     default: {
       // Cyan at the top left running into violet at the bottom right.
-      const double t = std::clamp((p.x + p.y - 20) / 56, 0.0, 1.0);
+      const double t = std::clamp((p.x + p.y - 16) / 54, 0.0, 1.0);
       const double k = t * t * (3 - 2 * t);
       const auto a = Lookup(kBlendCyan, lum), b = Lookup(kViolet, lum);
       return {a[0] * (1 - k) + b[0] * k, a[1] * (1 - k) + b[1] * k, a[2] * (1 - k) + b[2] * k};
@@ -204,10 +211,7 @@ Figure Ring() {
   return {{[](V2 p) { return Hollow(SdCircle(p, kC, 21), 8.5); }, {}}};
 }
 Figure Plus() {
-  return {{[](V2 p) {
-             return SmoothUnion(SdBox(p, kC, 21, 7.2, 2.5), SdBox(p, kC, 7.2, 21, 2.5), 1.5);
-           },
-           {}}};
+  return {{[](V2 p) { return SmoothUnion(SdBox(p, kC, 21, 7.2, 2.5), SdBox(p, kC, 7.2, 21, 2.5), 1.5); }, {}}};
 }
 Figure HollowTriangle() {
   const std::vector<V2> t{{24, 5}, {44.5, 42.5}, {3.5, 42.5}};
@@ -221,7 +225,8 @@ Figure Star() {
   const auto v = RegularStar({24, 25.5}, 22.6, 9.8, 5, -M_PI / 2);
   return {{[v](V2 p) { return SdPolygon(p, v) - 0.6; }, {}}};
 }
-double FemaleSign(V2 p, V2 ringCentre, double r, double band, double stemEnd, double barY, double barHalf, double half) {
+double FemaleSign(V2 p, V2 ringCentre, double r, double band, double stemEnd, double barY, double barHalf,
+                  double half) {
   const double ring = Hollow(SdCircle(p, ringCentre, r), band);
   const double stemTop = ringCentre.y + r - band / 2;
   const double stem = SdBox(p, {ringCentre.x, (stemTop + stemEnd) / 2}, half, (stemEnd - stemTop) / 2, 1);
@@ -270,22 +275,22 @@ V2 KeyLocal(V2 q) { return Rotate(q, kC, -M_PI / 4); }
 
 double KeySdf(V2 q) {
   const V2 p = KeyLocal(q);
-  const V2 bowC{4.8, 24};
+  const V2 bowC{5.0, 24};
   const V2 bp{(p.x - bowC.x) * 1.06, p.y - bowC.y};  // a slightly upright oval
-  const double bow = Hollow(Len(bp) - 8.3, 3.7);
-  const double shaft = SdBox(p, {29.0, 24}, 18.5, 2.4, 1.2);
-  const double collar = SdBox(p, {15.6, 24}, 1.3, 3.7, 0.8);
+  const double bow = Hollow(Len(bp) - 9.8, 5.4);
+  const double shaft = SdBox(p, {29.0, 24}, 18.5, 3.3, 1.4);
+  const double collar = SdBox(p, {16.2, 24}, 1.6, 4.8, 0.8);
   // The bit hangs below the shaft's end, a ward cut into its lower edge leaving two teeth.
-  double bit = SdBox(p, {42.9, 28.9}, 4.6, 5.0, 0.5);
-  bit = Subtract(bit, SdBox(p, {42.9, 33.6}, 1.2, 2.8, 0.4));
+  double bit = SdBox(p, {42.0, 30.6}, 6.2, 7.2, 0.6);
+  bit = Subtract(bit, SdBox(p, {42.0, 36.6}, 1.6, 3.6, 0.4));
   double d = SmoothUnion(bow, shaft, 1.4);
   d = SmoothUnion(d, collar, 0.8);
   return SmoothUnion(d, bit, 0.8);
 }
 
 // The plate: a rounded bar laid level across the shaft, framed in the key's bronze.
-const V2 kPlateC{24.5, 26.6};
-constexpr double kPlateHx = 16.5, kPlateHy = 5.8, kPlateFrame = 1.5;
+const V2 kPlateC{24.5, 25.5};
+constexpr double kPlateHx = 19.5, kPlateHy = 8.0, kPlateFrame = 1.5;
 double PlateSdf(V2 q) { return SdBox(q, kPlateC, kPlateHx, kPlateHy, 2.6); }
 
 Figure Key() { return {{KeySdf, {}}, {PlateSdf, {}}}; }
@@ -311,7 +316,8 @@ Letters ReadLetters(const std::string& path) {
 }
 
 Rgb Scaled(std::array<double, 3> c, double k) {
-  return {uint8_t(std::lround(std::clamp(c[0] * k, 0.0, 255.0))), uint8_t(std::lround(std::clamp(c[1] * k, 0.0, 255.0))),
+  return {uint8_t(std::lround(std::clamp(c[0] * k, 0.0, 255.0))),
+          uint8_t(std::lround(std::clamp(c[1] * k, 0.0, 255.0))),
           uint8_t(std::lround(std::clamp(c[2] * k, 0.0, 255.0)))};
 }
 
@@ -320,8 +326,8 @@ void DrawWild(Rgb* cell, bool* maskCell, const std::string& lettersPath) {
   for (int y = 0; y < kCell; ++y)
     for (int x = 0; x < kCell; ++x) {
       maskCell[y * kCell + x] = r.mask[y][x];
-      cell[y * kCell + x] = r.mask[y][x] ? Colour(r, x, y, [](const Sample& s, V2) { return Lookup(kBronze, s.lum); })
-                                         : Rgb{0, 0, 0};
+      cell[y * kCell + x] =
+          r.mask[y][x] ? Colour(r, x, y, [](const Sample& s, V2) { return Lookup(kBronze, s.lum); }) : Rgb{0, 0, 0};
     }
   // The plate's face inside its bronze frame: dark blue enamel, a little lighter at the top.
   for (int y = 0; y < kCell; ++y)
@@ -338,18 +344,23 @@ void DrawWild(Rgb* cell, bool* maskCell, const std::string& lettersPath) {
   if (ox < kPlateC.x - kPlateHx + kPlateFrame || oy < kPlateC.y - kPlateHy + kPlateFrame ||
       ox + l.w > kPlateC.x + kPlateHx - kPlateFrame || oy + l.h > kPlateC.y + kPlateHy - kPlateFrame)
     throw std::runtime_error("the lettering in " + lettersPath + " does not fit on the plate");
-  auto letterAt = [&l](int x, int y) {
-    return x >= 0 && y >= 0 && x < l.w && y < l.h && l.rows[y][x] != '.';
-  };
+  auto letterAt = [&l](int x, int y) { return x >= 0 && y >= 0 && x < l.w && y < l.h && l.rows[y][x] != '.'; };
   for (int y = 0; y < l.h; ++y)
     for (int x = 0; x < l.w; ++x) {
       if (!letterAt(x, y)) continue;
       std::array<double, 3> base;
       switch (l.rows[y][x]) {
-        case 'o': base = {255, 140, 20}; break;
-        case 'y': base = {255, 226, 40}; break;
-        case 'b': base = {150, 172, 210}; break;
-        default: throw std::runtime_error("unknown letter colour in " + lettersPath);
+        case 'o':
+          base = {255, 140, 20};
+          break;
+        case 'y':
+          base = {255, 226, 40};
+          break;
+        case 'b':
+          base = {150, 172, 210};
+          break;
+        default:
+          throw std::runtime_error("unknown letter colour in " + lettersPath);
       }
       const int lit = !letterAt(x, y - 1) + !letterAt(x - 1, y);
       const int dark = !letterAt(x, y + 1) + !letterAt(x + 1, y);
@@ -378,7 +389,7 @@ PieceStrips MakePieceStrips(const std::string& wildLettersPath) {
       for (int h = 1; h <= 8; ++h) out.hued[h].at(x, y) = wildMask[y * kCell + x] ? wild[y * kCell + x] : Rgb{0, 0, 0};
     }
 
-  const std::array<Figure, 10> shapes{HollowSquare(), Ring(),  Plus(), HollowTriangle(), HollowDiamond(),
+  const std::array<Figure, 10> shapes{HollowSquare(), Ring(),   Plus(), HollowTriangle(), HollowDiamond(),
                                       Star(),         Female(), Male(), TwoFemales(),     Heart()};
   for (int c = 1; c <= 10; ++c) {
     Rendered r = Render(shapes[c - 1]);

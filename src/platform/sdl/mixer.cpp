@@ -38,7 +38,10 @@ Wave Mixer::StartVoice(Wave wave) {
   if (wave.sample_rate <= 0 || (wave.channels != 1 && wave.channels != 2) || wave.Frames() == 0) {
     wave = Wave{};
   }
-  Voice next{std::move(wave), 0, 0};
+  const bool resampled = wave.sample_rate != device_rate_ && wave.Frames() > 0;
+  const double scale = wave.sample_rate > device_rate_ ? static_cast<double>(device_rate_) / wave.sample_rate : 1.0;
+  const size_t lead = resampled ? static_cast<size_t>(SincKernel::Reach(scale)) : 0;
+  Voice next{std::move(wave), lead, 0, 0};
   std::swap(voice_, next);  // `next` now holds the voice that was playing
   if (!next.Active()) return std::move(next.wave);
   // The cut voice takes the fading slot; a fade it interrupts is dropped (already quieter).
@@ -57,14 +60,17 @@ float Mixer::FadeGain(size_t fade_left) const {
 
 void Mixer::AddVoice(Voice& voice, float* out, size_t frames, size_t* fade_left) {
   const Wave& wave = voice.wave;
-  const size_t length = wave.Frames();
+  const size_t length = voice.Length();
   const uint64_t device = static_cast<uint64_t>(device_rate_);
   const uint64_t rate = static_cast<uint64_t>(wave.sample_rate);
   const size_t whole_step = static_cast<size_t>(rate / device);
   const uint64_t part_step = rate % device;
-  const float scale = 1.0f / static_cast<float>(device);
+  const double to_fraction = 1.0 / static_cast<double>(device);
+  // Below the source rate the kernel narrows to the device's own band.
+  const double scale = rate > device ? static_cast<double>(device) / static_cast<double>(rate) : 1.0;
+  const bool same_rate = rate == device;
   const float* s = wave.samples.data();
-  const bool stereo = wave.channels == 2;
+  const int channels = wave.channels;
   size_t index = voice.index;
   uint64_t remainder = voice.remainder;
   for (size_t k = 0; k < frames && index < length; ++k) {
@@ -76,18 +82,15 @@ void Mixer::AddVoice(Voice& voice, float* out, size_t frames, size_t* fade_left)
       }
       gain *= FadeGain((*fade_left)--);
     }
-    const float frac = static_cast<float>(remainder) * scale;
-    // Past the last sample the voice glides to zero, so that its end does not click.
-    const bool last = index + 1 == length;
     float left, right;
-    if (stereo) {
-      const float l0 = s[2 * index], r0 = s[2 * index + 1];
-      const float l1 = last ? 0.0f : s[2 * index + 2], r1 = last ? 0.0f : s[2 * index + 3];
-      left = l0 + (l1 - l0) * frac;
-      right = r0 + (r1 - r0) * frac;
+    if (same_rate) {
+      left = s[index * static_cast<size_t>(channels)];
+      right = channels == 2 ? s[2 * index + 1] : left;
     } else {
-      const float v0 = s[index], v1 = last ? 0.0f : s[index + 1];
-      left = right = v0 + (v1 - v0) * frac;
+      // Band-limited: no mirror images of the effect above its own Nyquist frequency.
+      const double fraction = static_cast<double>(remainder) * to_fraction;
+      left = kernel_.Read(s, wave.Frames(), channels, 0, voice.lead, index, fraction, scale);
+      right = channels == 2 ? kernel_.Read(s, wave.Frames(), channels, 1, voice.lead, index, fraction, scale) : left;
     }
     out[2 * k] += left * gain;
     out[2 * k + 1] += right * gain;

@@ -1,11 +1,13 @@
 #pragma once
 // The mix the audio device's callback runs: the music, if any, plus one sound-effect
-// voice resampled to the device rate. Pure arithmetic, no device: tests drive it directly.
+// voice resampled to the device rate through a band-limited (windowed-sinc) kernel. Pure
+// arithmetic, no device: tests drive it directly.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
 
+#include "platform/sdl/sinc_kernel.h"
 #include "platform/sdl/wave.h"
 
 namespace pelbo {
@@ -66,12 +68,18 @@ class Mixer {
  private:
   // One effect being played: its samples and its source position as a whole frame plus
   // remainder / device rate, stepped exactly (no floating drift): output frame k reads
-  // source position k * rate / device rate.
+  // source position k * rate / device rate, interpolated by the sinc kernel.
+  // Resampled, the voice also plays the kernel's reach of silence before and after the
+  // wave (`lead` source frames each side, about 5 ms at most): a band-limited sound rings a
+  // little before its first sample and after its last, and cutting that off would splash
+  // mirror images over the whole band.
   struct Voice {
     Wave wave;
-    size_t index = 0;
+    size_t lead = 0;
+    size_t index = 0;  // in the padded source
     uint64_t remainder = 0;
-    bool Active() const { return index < wave.Frames(); }
+    size_t Length() const { return wave.Frames() + 2 * lead; }
+    bool Active() const { return index < Length(); }
   };
 
   // Adds `voice` to `out` for up to `frames` frames; with `fade_left` set, the voice is
@@ -79,6 +87,7 @@ class Mixer {
   void AddVoice(Voice& voice, float* out, size_t frames, size_t* fade_left);
   float FadeGain(size_t fade_left) const;
 
+  const SincKernel& kernel_ = TheSincKernel();  // made here, never on the audio thread
   int device_rate_;
   MusicSource music_;
   float music_gain_ = kDefaultMusicGain;

@@ -144,12 +144,48 @@ const PelboPage = (() => {
     music.send();
   }
 
+  // The browser brings an effect to its own rate with a band-limited resampler, which rings a
+  // little before the first sample; a wave that starts at once has that ringing cut off, and the
+  // cut spreads mirror images over the band (the 5,500 Hz knock: -58 dB). A few frames of
+  // silence on either side leave room for it (-67 dB). Returns the bytes unchanged when they are
+  // not a plain RIFF WAVE with a format and a data chunk.
+  const kWavePadFrames = 32;
+  function padWave(bytes) {
+    const v = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+    if (bytes.length < 12 || v.getUint32(0) !== 0x52494646 || v.getUint32(8) !== 0x57415645) return bytes;
+    let at = 12, block = 0, silence = 0, dataAt = -1, dataLength = 0;
+    while (at + 8 <= bytes.length) {
+      const id = v.getUint32(at), length = v.getUint32(at + 4, true);
+      if (id === 0x666d7420 && length >= 16 && at + 24 <= bytes.length) {  // 'fmt '
+        block = v.getUint16(at + 20, true);
+        silence = v.getUint16(at + 22, true) === 8 ? 128 : 0;  // 8-bit samples are unsigned
+      }
+      if (id === 0x64617461) {  // 'data'
+        dataAt = at + 8;
+        dataLength = Math.min(length, bytes.length - dataAt);
+        break;
+      }
+      at += 8 + length + (length & 1);
+    }
+    if (dataAt < 0 || block === 0) return bytes;
+    const pad = kWavePadFrames * block;
+    const out = new Uint8Array(dataAt + dataLength + 2 * pad);
+    out.set(bytes.subarray(0, dataAt));
+    out.fill(silence, dataAt, dataAt + pad);
+    out.set(bytes.subarray(dataAt, dataAt + dataLength), dataAt + pad);
+    out.fill(silence, dataAt + pad + dataLength);
+    const o = new DataView(out.buffer);
+    o.setUint32(4, out.length - 8, true);
+    o.setUint32(dataAt - 4, dataLength + 2 * pad, true);
+    return out;
+  }
+
   function playWave(bytes) {
     if (!audio) return;
     // One voice: a new effect cuts off the one still playing, and one still decoding.
     const serial = ++effectSerial;
     if (effect) { effect.stop(); effect = null; }
-    audio.decodeAudioData(bytes.buffer).then((buffer) => {
+    audio.decodeAudioData(padWave(bytes).buffer).then((buffer) => {
       if (serial !== effectSerial) return;
       effect = audio.createBufferSource();
       effect.buffer = buffer;
