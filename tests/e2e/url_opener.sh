@@ -12,7 +12,7 @@ mkdir -p "$WORK/opener"
 cat >"$WORK/opener/xdg-open" <<EOF_OPENER
 #!/bin/sh
 echo \$\$ >>"$WORK/opener.starts"
-exec sleep \${OPENER_STAYS:-60}
+exec sleep 60
 EOF_OPENER
 chmod +x "$WORK/opener/xdg-open"
 on_cleanup() {
