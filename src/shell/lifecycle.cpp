@@ -69,8 +69,9 @@ void ResetProgram(Platform& platform) {
   MainForm.DeliverNested = DeliverNestedEvent;
 }
 
-int RunProgram(Platform& platform) {
+int RunProgram(Platform& platform, const StartOptions& options) {
   ResetProgram(platform);
+  MainBas.ColourMarks = options.colour_marks ? kTrue : kFalse;
   try {
     Form_Load();
     platform.ShowWindow();

@@ -20,8 +20,13 @@ void Form_Unload(int16_t cancel);
 
 // Fresh program state on a platform, with nested events going to the input handlers.
 void ResetProgram(Platform& platform);
+// What the player asked for when starting the program; the defaults are the plain game.
+struct StartOptions {
+  bool colour_marks = false;
+};
+
 // The whole program on a platform: start-up, show the window, then events until the end.
 // Returns the exit status.
-int RunProgram(Platform& platform);
+int RunProgram(Platform& platform, const StartOptions& options = {});
 
 }  // namespace pelbo

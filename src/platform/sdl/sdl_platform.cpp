@@ -22,7 +22,11 @@ int KeyCodeOf(const SDL_Keysym& key) {
   if (sym >= SDLK_0 && sym <= SDLK_9) return KeyOfDigit(sym - SDLK_0);
   if (sym == SDLK_ESCAPE) return kKeyEscape;
   if (sym == SDLK_SPACE) return kKeySpace;
-  if (sym == SDLK_RETURN) return kKeyReturn;
+  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) return kKeyReturn;
+  if (sym == SDLK_LEFT) return kKeyLeft;
+  if (sym == SDLK_RIGHT) return kKeyRight;
+  if (sym == SDLK_UP) return kKeyUp;
+  if (sym == SDLK_DOWN) return kKeyDown;
   return 0;
 }
 
@@ -32,6 +36,7 @@ SdlPlatform::SdlPlatform() = default;
 
 SdlPlatform::~SdlPlatform() {
   audio_.reset();  // the audio device stops before anything it reads goes away
+  controllers_.Close();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   if (video_ready_) SDL_Quit();
 }
@@ -67,6 +72,7 @@ bool SdlPlatform::Open(int scale, bool fullscreen) {
   if (!view_.Open(window_, error_)) return false;
 
   audio_ = std::make_unique<SdlAudioOutput>();
+  controllers_.Open();
   return true;
 }
 
@@ -107,6 +113,12 @@ bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
   if (audio_ && in.type != 0 && in.type == audio_->RestEventType()) {
     audio_->Rest();  // the sound has fallen silent: let the audio thread sleep
     return false;
+  }
+  // A controller's button or stick arrives as the key that does the same.
+  if (int key = 0; controllers_.Translate(in, key)) {
+    if (key == 0) return false;
+    out = {EventKind::KeyDown, key, 0, 0, 0};
+    return true;
   }
   switch (in.type) {
     case SDL_QUIT:

@@ -8,6 +8,7 @@
 
 #include "core/platform.h"
 #include "platform/scroll_timer.h"
+#include "platform/sdl/game_controllers.h"
 #include "platform/sdl/window_view.h"
 
 namespace pelbo {
@@ -58,6 +59,7 @@ class SdlPlatform : public Platform {
   std::string error_;
   bool video_ready_ = false;
   ScrollTimer ticks_;
+  GameControllers controllers_;
 };
 
 }  // namespace pelbo
