@@ -7,7 +7,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "assets/mark_spots.h"
@@ -151,6 +153,40 @@ TEST_F(ColourMarksOnScreenTest, CTogglesMarksOnBoardHandAndTrayButNeverOnTheWild
   Press(kKeyC);
   EXPECT_EQ(MainBas.ColourMarks, kFalse);
   EXPECT_EQ(Differing(off, Shot(), 0, 0, kWindowWidth, kWindowHeight), 0) << "off again: exactly the plain screen";
+}
+
+// Every hue on every shape at once: each piece shows its own mark. PELBO_REVIEW_DIR=DIR
+// keeps the screen as DIR/colour-marks-board.ppm for a look by eye.
+TEST_F(ColourMarksOnScreenTest, AFullBoardShowsEveryPiecesMark) {
+  SetBoard({});
+  for (int c = 0; c < kBoardSize; ++c)
+    for (int r = 0; r < kBoardSize; ++r) {
+      MainBas.BoardShape(c, r) = static_cast<int16_t>(1 + (c + 2 * r) % kShapes);
+      MainBas.BoardHue(c, r) = static_cast<int16_t>(1 + (c + r) % kHues);
+    }
+  MainBas.BoardShape(4, 4) = 0;  // the wild key among them
+  MainBas.BoardHue(4, 4) = 1;
+  Press(kKeyC);
+  for (int c = 0; c < kBoardSize; ++c)
+    for (int r = 0; r < kBoardSize; ++r) {
+      if (MainBas.BoardShape(c, r) == 0) continue;
+      EXPECT_TRUE(MarkShownAt(Shot(), CellX(c), CellY(r), MainBas.BoardShape(c, r), MainBas.BoardHue(c, r)))
+          << c << "," << r;
+    }
+  if (const char* dir = std::getenv("PELBO_REVIEW_DIR")) {
+    const std::string path = std::string(dir) + "/colour-marks-board.ppm";
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+      std::fprintf(f, "P6 %d %d 255\n", kWindowWidth, kWindowHeight);
+      for (int y = 0; y < kWindowHeight; ++y)
+        for (int x = 0; x < kWindowWidth; ++x) {
+          const Pixel p = MainForm.Image.At(x, y);
+          const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
+                                        static_cast<unsigned char>(p)};
+          std::fwrite(rgb, 1, 3, f);
+        }
+      std::fclose(f);
+    }
+  }
 }
 
 TEST_F(ColourMarksOnScreenTest, MarksOnTheIntroOnlySwitchAndShowInTheNextGame) {
