@@ -47,7 +47,8 @@ void GameControllers::Close() {
 }
 
 void GameControllers::Open() {
-  // Controllers may be moved about while the game runs in the background.
+  // A controller is often the only input of a living-room PC, where the window need not
+  // hold the keyboard focus; SDL would drop its events then.
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }

@@ -15,8 +15,8 @@ class GameControllers {
   GameControllers& operator=(const GameControllers&) = delete;
   ~GameControllers();
 
-  // Starts SDL's controller support after the video; without it the game plays on without
-  // controllers.
+  // Starts SDL's controller support once the window shows; without it the game plays on
+  // without controllers.
   void Open();
   // Closes every controller and SDL's controller support; before SDL_Quit. Safe to repeat.
   void Close();

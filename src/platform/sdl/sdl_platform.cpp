@@ -72,7 +72,6 @@ bool SdlPlatform::Open(int scale, bool fullscreen) {
   if (!view_.Open(window_, error_)) return false;
 
   audio_ = std::make_unique<SdlAudioOutput>();
-  controllers_.Open();
   return true;
 }
 
@@ -209,6 +208,7 @@ void SdlPlatform::Present(const Surface& image, const Rect& dirty) { view_.Prese
 void SdlPlatform::ShowWindow() {
   SDL_ShowWindow(window_);
   view_.Redraw();
+  controllers_.Open();  // after the first frame: the controller scan must not hold it back
   WatchShutdownSignals();  // a signal that came during start-up is taken now
 }
 
