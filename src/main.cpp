@@ -37,7 +37,7 @@ int Run(int argc, char* argv[]) {
     std::fprintf(stderr, "Pelbo Colors: cannot open the game window: %s\n", platform.error().c_str());
     return 1;
   }
-  const int status = pelbo::RunProgram(platform);
+  const int status = pelbo::RunProgram(platform, {.colour_marks = launch.colour_marks});
   // Ended by a signal: the shutdown ran; the status says which signal it was.
   if (const int signal = pelbo::ShutdownSignal()) return 128 + signal;
   return status;

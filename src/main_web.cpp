@@ -53,7 +53,7 @@ int main() {
     resume = pelbo::ParseResumeRecord(record, why);
     if (!resume) page_note(("Pelbo Colors: the stored stage is ignored (" + why + ")").c_str());
   }
-  const int status = pelbo::RunProgram(platform, resume ? &*resume : nullptr);
+  const int status = pelbo::RunProgram(platform, {.resume = resume ? &*resume : nullptr});
   // Escape on the intro ends the game, as it closes the desktop window; a page stays open.
   EM_ASM({ PelboPage.ended(); });
   return status;

@@ -1,5 +1,5 @@
-// A read-only look at the game for the page's browser tests: where the game is, the pieces
-// in hand and the board, as JSON. Nothing here changes the game.
+// A read-only look at the game for the page's browser tests: where the game is, the colour
+// marks, the board cursor, the pieces in hand and the board, as JSON. Nothing here changes the game.
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -12,7 +12,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pelbo_test_probe() {
   json = "{\"inGame\":" + std::string(MainBas.InGame != 0 ? "true" : "false") +
          ",\"inputReady\":" + std::string(MainBas.InputReady != 0 ? "true" : "false") +
          ",\"musicOn\":" + std::string(MainBas.MusicOn != 0 ? "true" : "false") +
-         ",\"soundOn\":" + std::string(MainBas.SoundOn != 0 ? "true" : "false") + ",\"current\":[" +
+         ",\"soundOn\":" + std::string(MainBas.SoundOn != 0 ? "true" : "false") +
+         ",\"colourMarks\":" + std::string(MainBas.ColourMarks != 0 ? "true" : "false") + ",\"cursor\":[" +
+         std::to_string(pelbo::MainForm.Cursor.col) + "," + std::to_string(pelbo::MainForm.Cursor.row) + "," +
+         std::string(pelbo::MainForm.Cursor.shown ? "true" : "false") + "],\"current\":[" +
          std::to_string(MainBas.CurShape) + "," + std::to_string(MainBas.CurHue) + "],\"next\":[" +
          std::to_string(MainBas.NextShape) + "," + std::to_string(MainBas.NextHue) + "],\"board\":[";
   // board[row][col] = [shape, hue]; hue 0 is an empty cell.

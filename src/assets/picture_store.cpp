@@ -3,6 +3,7 @@
 #include <string>
 
 #include "assets/embedded.h"
+#include "assets/mark_spots.h"
 
 namespace pelbo {
 
@@ -48,6 +49,11 @@ void DecodeGamePictures(PictureHolderFrm& frm) {
   SnapToMask(frm.sprSymbolSet[0]);
   frm.sprHit = DecodeSized("sprHit.png", 324, 72);
   SnapLowerHalf(frm.sprHit);
+  frm.sprColourMarks = DecodeSized("sprColourMarks.png", kColourMarkW * 8, kColourMarkH * 2);
+  SnapLowerHalf(frm.sprColourMarks);
+  frm.markSpots = FindMarkSpots(frm.sprSymbolSet[0]);
+  frm.sprBoardCursor = DecodeSized("sprBoardCursor.png", 48, 96);
+  SnapLowerHalf(frm.sprBoardCursor);
 }
 
 PictureHolderImg DecodeBackdropPair(int index) {

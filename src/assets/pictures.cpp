@@ -66,6 +66,8 @@ const Surface* FindPicture(std::string_view name, int index) {
   if (name == "sprLink") return &frm.sprLink;
   if (name == "picFonte") return &frm.picFonte;
   if (name == "picScrollBuffer") return &frm.picScrollBuffer;
+  if (name == "sprColourMarks") return &frm.sprColourMarks;
+  if (name == "sprBoardCursor") return &frm.sprBoardCursor;
   return nullptr;
 }
 

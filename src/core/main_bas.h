@@ -30,6 +30,9 @@ struct MainBasState {
   Flag InputReady = kFalse;
   Flag LinkHot = kFalse;
   Flag LinkDirty = kFalse;
+  // Pieces carry a mark that names their hue (C, a controller's Y, --colour-marks); off
+  // unless the player asks.
+  Flag ColourMarks = kFalse;
   int16_t LastStage = 0;
   int16_t StageIndex = 0;
   int16_t BackdropIndex = 0;
@@ -74,6 +77,13 @@ struct KeptClick {
   float x = 0, y = 0;
 };
 
+// The keyboard's board cursor: a frame around one cell, shown from the first arrow key and
+// hidden again when the mouse moves.
+struct BoardCursor {
+  int16_t col = 3, row = 3;
+  bool shown = false;
+};
+
 struct MainFormState {
   Platform* platform = nullptr;                        // where the main window lives
   Surface Image{kWindowWidth, kWindowHeight, kBlack};  // the persistent window image
@@ -85,6 +95,7 @@ struct MainFormState {
   int16_t WildRoll = 0;
 
   ProbeRecord Probe;
+  BoardCursor Cursor;
 
   // Nested input: events that arrive while an action waits go to this handler, which the
   // shell installs at start-up.

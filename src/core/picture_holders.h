@@ -11,6 +11,16 @@ namespace pelbo {
 
 inline constexpr int kPieceStrips = 9;  // 0 is the mask strip, 1..8 the hues
 inline constexpr int kBackdrops = 10;
+inline constexpr int kPieceShapes = 11;  // 0 is the wild key, 1..10 the ordinary shapes
+
+// A colour mark's cell in sprColourMarks: hue h (1..8) at x = kColourMarkW * (h - 1).
+inline constexpr int kColourMarkW = 9;
+inline constexpr int kColourMarkH = 10;
+
+// Where a piece's colour mark goes, from the top left of the piece's square.
+struct MarkSpot {
+  int x = 0, y = 0;
+};
 
 struct PictureHolderFrm {
   Surface picIntro;
@@ -21,6 +31,11 @@ struct PictureHolderFrm {
   Surface picFonte;
   Surface picScrollBuffer;
   Surface icon;  // the window icon, 32 x 32
+  // Colour marks (figures above masks, one cell per hue) and where each shape leaves room
+  // for its mark; the frame of the keyboard's board cursor (figure above mask).
+  Surface sprColourMarks;
+  std::array<MarkSpot, kPieceShapes> markSpots{};
+  Surface sprBoardCursor;
 };
 
 struct PictureHolderImg {

@@ -8,6 +8,16 @@ inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeySpace = 32;
 inline constexpr int kKeyM = 77;
 inline constexpr int kKeyS = 83;
+// Keyboard play: the arrows move the board cursor, Enter places on its cell, X sets the
+// current piece aside, R and Q are the RESET and QUIT buttons, C switches the colour marks.
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyUp = 38;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDown = 40;
+inline constexpr int kKeyC = 67;
+inline constexpr int kKeyQ = 81;
+inline constexpr int kKeyR = 82;
+inline constexpr int kKeyX = 88;
 
 // Letters by their upper-case code, digits by theirs.
 inline constexpr int KeyOfLetter(char upper) { return upper; }

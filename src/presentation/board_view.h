@@ -1,8 +1,13 @@
 #pragma once
+#include <cstdint>
 
 namespace pelbo {
 
 // Brings the board and the tray on screen into line with the arrays, then one refresh.
 void DrawBoard();
+// The board cursor left the cell (old_col, old_row), or was shown or hidden there: that cell
+// and the cursor's cell are drawn again from the arrays, the frame on top while it is
+// shown, then one refresh.
+void DrawBoardCursorMove(int16_t old_col, int16_t old_row);
 
 }  // namespace pelbo

@@ -49,12 +49,23 @@ bool IsPiece(int16_t shape, int16_t hue) { return hue > 0 && hue < kPieceStrips 
 
 }  // namespace
 
+void DrawColourMark(int x, int y, int16_t shape, int16_t hue) {
+  // The wild key matches every piece: it names no hue.
+  if (MainBas.ColourMarks == 0 || !IsPiece(shape, hue) || shape == 0) return;
+  const PictureHolderFrm& frm = BufferFrm();
+  const MarkSpot spot = frm.markSpots[static_cast<size_t>(shape)];
+  const int column = kColourMarkW * (hue - 1);
+  MaskedCopy(MainForm.Image, x + spot.x, y + spot.y, kColourMarkW, kColourMarkH, frm.sprColourMarks, column, 0,
+             frm.sprColourMarks, column, kColourMarkH);
+}
+
 void DrawPiece(int x, int y, int16_t shape, int16_t hue) {
   if (!IsPiece(shape, hue)) return;
   const auto& strips = BufferFrm().sprSymbolSet;
   const int column = kPieceSize * shape;
   MaskedCopy(MainForm.Image, x, y, kPieceSize, kPieceSize, strips[static_cast<size_t>(hue)], column, 0, strips[0],
              column, 0);
+  DrawColourMark(x, y, shape, hue);
 }
 
 void DrawPieceOver(int x, int y, const Surface& under, int xu, int yu, int16_t shape, int16_t hue) {
@@ -66,6 +77,7 @@ void DrawPieceOver(int x, int y, const Surface& under, int xu, int yu, int16_t s
   const int column = kPieceSize * shape;
   MaskedCopyOver(MainForm.Image, x, y, kPieceSize, kPieceSize, under, xu, yu, strips[static_cast<size_t>(hue)], column,
                  0, strips[0], column, 0);
+  DrawColourMark(x, y, shape, hue);
 }
 
 void PrintText(int x, int y, const std::string& text) { LabelFont().Print(MainForm.Image, x, y, text, kWhite); }

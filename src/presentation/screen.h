@@ -50,8 +50,11 @@ int16_t CellIndexOf(float v);
 void Refresh();
 // Plain copy of a rectangle of src to the same place in the window image.
 void RestoreFrom(const Surface& src, const Rect& r);
-// The piece (shape, hue) as a masked copy at (x, y); hue 0 draws nothing.
+// The piece (shape, hue) as a masked copy at (x, y); hue 0 draws nothing. With colour marks
+// on, the hue's mark follows (never on the wild key).
 void DrawPiece(int x, int y, int16_t shape, int16_t hue);
+// Only the colour mark of the piece whose square is at (x, y), when marks are on.
+void DrawColourMark(int x, int y, int16_t shape, int16_t hue);
 // The same over the square of under at (xu, yu), copied first.
 void DrawPieceOver(int x, int y, const Surface& under, int xu, int yu, int16_t shape, int16_t hue);
 // Prints text in the window's label font (bold, size 10, white) with its top left at (x, y).

@@ -13,6 +13,7 @@
 #include "play/stage_progress.h"
 #include "presentation/intro_screen.h"
 #include "presentation/screen.h"
+#include "shell/keyboard_play.h"
 #include "shell/lifecycle.h"
 
 namespace pelbo {
@@ -42,7 +43,18 @@ void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
     case kKeyS:
       MainBas.SoundOn = MainBas.SoundOn == 0 ? kTrue : kFalse;
       break;
+    case kKeyC:
+      ToggleColourMarks(true);
+      break;
+    case kKeyLeft:
+    case kKeyRight:
+    case kKeyUp:
+    case kKeyDown:
+      MoveBoardCursor(key_code);
+      break;
     default:
+      // Enter, X, R and Q are clicks on the cursor's cell, the current piece and the buttons.
+      if (float x = 0, y = 0; ClickOfKey(key_code, x, y)) Form_MouseDown(1, 0, x, y);
       break;
   }
 }
@@ -64,7 +76,10 @@ void Form_MouseDown(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
 }
 
 void Form_MouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
-  if (MainBas.InGame != 0) return;
+  if (MainBas.InGame != 0) {
+    HideBoardCursor();  // the player went back to the mouse
+    return;
+  }
   const bool inside = InIntroLink(x, y);
   if (inside && MainBas.LinkHot == 0) {
     MainBas.LinkHot = kTrue;
@@ -125,6 +140,15 @@ void DeliverTopLevelEvent(const Event& event) {
 }
 
 void DeliverNestedEvent(const Event& event) {
+  // A key that stands for a click is that click, made now: kept like one.
+  if (float x = 0, y = 0; event.kind == EventKind::KeyDown && ClickOfKey(event.key, x, y)) {
+    DeliverNestedEvent({EventKind::MouseDown, 0, 1, x, y});
+    return;
+  }
+  if (event.kind == EventKind::KeyDown && event.key == kKeyC) {
+    ToggleColourMarks(false);  // the running action draws the pieces in hand itself
+    return;
+  }
   if (event.kind == EventKind::MouseDown) {
     // Kept for later while clicks are taken at all; a second placement never starts
     // inside the first.

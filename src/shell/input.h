@@ -13,8 +13,9 @@ void Form_MouseMove(int16_t button, int16_t shift, float x, float y);
 // An event taken at the top of the event loop, where no action is running.
 void DeliverTopLevelEvent(const Event& event);
 // An event that arrived while an action waits: the last click is kept for the end of the
-// action (dropped while clicks are shut out), Escape and space make the action give way,
-// everything else acts at once.
+// action (dropped while clicks are shut out), and so is a key that stands for a click
+// (Enter on the cursor's cell, X, R, Q), aimed where it points now; Escape and space make
+// the action give way; everything else (M, S, C, the arrows) acts at once.
 void DeliverNestedEvent(const Event& event);
 
 }  // namespace pelbo

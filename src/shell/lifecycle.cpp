@@ -71,13 +71,14 @@ void ResetProgram(Platform& platform) {
   MainForm.DeliverNested = DeliverNestedEvent;
 }
 
-int RunProgram(Platform& platform, const ResumeState* resume) {
+int RunProgram(Platform& platform, const StartOptions& options) {
   ResetProgram(platform);
+  MainBas.ColourMarks = options.colour_marks ? kTrue : kFalse;
   try {
     Form_Load();
     platform.ShowWindow();
     Form_Shown();
-    if (resume != nullptr) ResumeStage(*resume);
+    if (options.resume != nullptr) ResumeStage(*options.resume);
     while (!MainForm.Ended) {
       Event event;
       SetWaitingForPlayer(true);

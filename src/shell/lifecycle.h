@@ -21,8 +21,15 @@ void Form_Unload(int16_t cancel);
 
 // Fresh program state on a platform, with nested events going to the input handlers.
 void ResetProgram(Platform& platform);
+// What the player asked for when starting the program; the defaults are the plain game.
+struct StartOptions {
+  bool colour_marks = false;
+  // A stage kept from an earlier visit (the page's), to come back to in place of the intro.
+  const ResumeState* resume = nullptr;
+};
+
 // The whole program on a platform: start-up, show the window, then events until the end;
 // with a resume state, the intro gives way at once to that stage. Returns the exit status.
-int RunProgram(Platform& platform, const ResumeState* resume = nullptr);
+int RunProgram(Platform& platform, const StartOptions& options = {});
 
 }  // namespace pelbo

@@ -111,5 +111,20 @@ TEST(LaunchOptionsUsage, NamesEveryOptionKeyAndMouseAction) {
   }
 }
 
+TEST(LaunchOptionsColourMarks, OffUnlessAskedForAndTakesNoValue) {
+  EXPECT_FALSE(ParseLaunchOptions({}).colour_marks);
+  EXPECT_FALSE(ParseLaunchOptions({"--scale=2", "--fullscreen"}).colour_marks);
+  const LaunchOptions marks = ParseLaunchOptions({"--scale", "2", "--colour-marks"});
+  EXPECT_EQ(marks.error, "");
+  EXPECT_TRUE(marks.colour_marks);
+  EXPECT_EQ(marks.scale, 2);
+  EXPECT_EQ(ParseLaunchOptions({"--colour-marks=yes"}).error, "option '--colour-marks' takes no value");
+  EXPECT_EQ(ParseLaunchOptions({"--color-marks"}).error, "unknown option '--color-marks'");
+  const std::string usage = UsageText();
+  for (const char* word : {"--colour-marks", "  C ", "Arrow keys", "Enter", "  X ", "  R ", "  Q ", "controller"}) {
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
+  }
+}
+
 }  // namespace
 }  // namespace pelbo

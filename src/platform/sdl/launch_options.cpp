@@ -60,7 +60,8 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& args) {
       continue;
     }
 
-    if (name != "--fullscreen" && name != "--windowed" && name != "--help" && name != "--version") {
+    if (name != "--fullscreen" && name != "--windowed" && name != "--colour-marks" && name != "--help" &&
+        name != "--version") {
       options.error = "unknown option " + Quoted(name);
     } else if (has_value) {
       options.error = "option " + Quoted(name) + " takes no value";
@@ -68,6 +69,8 @@ LaunchOptions ParseLaunchOptions(const std::vector<std::string>& args) {
       options.mode = LaunchOptions::WindowMode::Fullscreen;
     } else if (name == "--windowed") {
       options.mode = LaunchOptions::WindowMode::Windowed;
+    } else if (name == "--colour-marks") {
+      options.colour_marks = true;
     } else if (name == "--help") {
       options.help = true;
     } else {
@@ -86,6 +89,7 @@ std::string UsageText() {
          "                 by default the largest whole scale that fits the screen\n"
          "  --fullscreen   start in full screen\n"
          "  --windowed     start in a window (the default)\n"
+         "  --colour-marks mark every piece with the first letter of its colour (C switches)\n"
          "  -h, --help     show this help and exit\n"
          "  --version      show the version and exit\n"
          "\n"
@@ -95,6 +99,16 @@ std::string UsageText() {
          "  M              music on and off\n"
          "  S              sound effects on and off\n"
          "  F11, Alt+Enter full screen on and off\n"
+         "  C              colour marks on and off\n"
+         "  Arrow keys     move the board cursor (shown from the first arrow key)\n"
+         "  Enter          lay the current piece on the cursor's cell\n"
+         "  X              put the current piece in the storage bin\n"
+         "  R              RESET: replay the stage\n"
+         "  Q              QUIT: back to the title screen\n"
+         "\n"
+         "A game controller plays too: the d-pad or the left stick moves the cursor,\n"
+         "A lays the piece, X puts it in the bin, Y switches the colour marks,\n"
+         "Start starts a new game and Back goes back (as Space and Escape).\n"
          "\n"
          "Mouse:\n"
          "  click a board cell       lay the current piece there\n"

@@ -1,5 +1,6 @@
 #pragma once
-// The command line of the game: window scale, full screen or window, help and version.
+// The command line of the game: window scale, full screen or window, colour marks, help and
+// version.
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct LaunchOptions {
   WindowMode mode = WindowMode::Default;
   bool help = false;
   bool version = false;
-  std::string error;  // the first problem found; empty when the line is fine
+  bool colour_marks = false;  // pieces carry a mark naming their hue from the start
+  std::string error;          // the first problem found; empty when the line is fine
 };
 
 // Reads the arguments that follow the program name. A later --scale, --fullscreen or

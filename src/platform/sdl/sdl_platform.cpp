@@ -24,7 +24,11 @@ int KeyCodeOf(const SDL_Keysym& key) {
   if (sym >= SDLK_0 && sym <= SDLK_9) return KeyOfDigit(sym - SDLK_0);
   if (sym == SDLK_ESCAPE) return kKeyEscape;
   if (sym == SDLK_SPACE) return kKeySpace;
-  if (sym == SDLK_RETURN) return kKeyReturn;
+  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) return kKeyReturn;
+  if (sym == SDLK_LEFT) return kKeyLeft;
+  if (sym == SDLK_RIGHT) return kKeyRight;
+  if (sym == SDLK_UP) return kKeyUp;
+  if (sym == SDLK_DOWN) return kKeyDown;
   return 0;
 }
 
@@ -34,6 +38,7 @@ SdlPlatform::SdlPlatform() = default;
 
 SdlPlatform::~SdlPlatform() {
   audio_.reset();  // the audio device stops before anything it reads goes away
+  controllers_.Close();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   if (video_ready_) SDL_Quit();
 }
@@ -120,6 +125,12 @@ bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
     return false;
   }
   if (in.type == SDL_KEYUP) std::erase(held_from_before_, in.key.keysym.sym);
+  // A controller's button or stick arrives as the key that does the same.
+  if (int key = 0; controllers_.Translate(in, key)) {
+    if (key == 0) return false;
+    out = {EventKind::KeyDown, key, 0, 0, 0};
+    return true;
+  }
   switch (in.type) {
     case SDL_QUIT:
       out = {EventKind::Close, 0, 0, 0, 0};
@@ -216,6 +227,7 @@ void SdlPlatform::ShowWindow() {
   // frame: while SDL starts up, any second thread of the process slows it down, as every
   // change of the memory map must then reach both cores.
   check_signals_ = !TakeShutdownSignals();
+  controllers_.Open();  // after the first frame: the controller scan must not hold it back
 }
 
 SdlAudioOutput& SdlPlatform::Audio() {

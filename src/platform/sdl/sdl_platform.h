@@ -10,6 +10,7 @@
 #include "core/platform.h"
 #include "platform/scroll_timer.h"
 #include "platform/sdl/url_opener.h"
+#include "platform/sdl/game_controllers.h"
 #include "platform/sdl/window_view.h"
 
 namespace pelbo {
@@ -68,6 +69,7 @@ class SdlPlatform : public Platform {
   bool check_signals_ = false;
   // Keys the server held down when the focus came, until each is released.
   std::vector<SDL_Keycode> held_from_before_;
+  GameControllers controllers_;
 };
 
 }  // namespace pelbo

@@ -39,10 +39,12 @@ const PelboPage = (() => {
   }
 
   // Key codes as the game knows them: letters by their upper-case code whatever Shift or
-  // Caps Lock say, digits, Enter, Escape and space.
+  // Caps Lock say, digits, Enter, Escape, space and the arrows.
   function keyCode(e) {
     const k = e.keyCode;
-    if (k === 13 || k === 27 || k === 32 || (k >= 48 && k <= 57) || (k >= 65 && k <= 90)) return k;
+    if (k === 13 || k === 27 || k === 32 || (k >= 37 && k <= 40) || (k >= 48 && k <= 57) || (k >= 65 && k <= 90)) {
+      return k;
+    }
     return 0;
   }
 
@@ -261,6 +263,11 @@ const PelboPage = (() => {
     music,
     playWave,
     takeEvent() { return queue.shift(); },
+    // A key from elsewhere on the page (a game controller, the colour marks switch).
+    pushKey(code) {
+      startAudio();
+      push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
+    },
     // Resolves after ms milliseconds, or sooner when the page queues an event.
     sleep(ms) {
       return new Promise((resolve) => {

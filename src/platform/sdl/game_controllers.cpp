@@ -1,0 +1,103 @@
+#include "platform/sdl/game_controllers.h"
+
+#include "platform/keys.h"
+
+namespace pelbo {
+
+namespace {
+
+constexpr Sint16 kLeanIn = 16000;  // past this a stick leans: one step
+constexpr Sint16 kLeanOut = 8000;  // back within this it rests again
+
+}  // namespace
+
+int KeyOfControllerButton(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return kKeyLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return kKeyRight;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return kKeyUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return kKeyDown;
+    case SDL_CONTROLLER_BUTTON_A:
+      return kKeyReturn;
+    case SDL_CONTROLLER_BUTTON_X:
+      return kKeyX;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return kKeyC;
+    case SDL_CONTROLLER_BUTTON_START:
+      return kKeySpace;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return kKeyEscape;
+    default:
+      return 0;
+  }
+}
+
+GameControllers::~GameControllers() { Close(); }
+
+void GameControllers::Close() {
+  for (auto& [id, controller] : open_) SDL_GameControllerClose(controller);
+  open_.clear();
+  sticks_.clear();
+  if (ready_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  ready_ = false;
+}
+
+void GameControllers::Open() {
+  // A controller is often the only input of a living-room PC, where the window need not
+  // hold the keyboard focus; SDL would drop its events then.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
+int GameControllers::StickKey(SDL_JoystickID id, Uint8 axis, Sint16 value) {
+  Stick& stick = sticks_[id];
+  int& lean = axis == SDL_CONTROLLER_AXIS_LEFTX ? stick.x : stick.y;
+  const int now = value >= kLeanIn ? 1 : value <= -kLeanIn ? -1 : (value > -kLeanOut && value < kLeanOut) ? 0 : lean;
+  if (now == lean) return 0;
+  lean = now;
+  if (now == 0) return 0;
+  if (axis == SDL_CONTROLLER_AXIS_LEFTX) return now < 0 ? kKeyLeft : kKeyRight;
+  return now < 0 ? kKeyUp : kKeyDown;
+}
+
+bool GameControllers::Translate(const SDL_Event& in, int& key) {
+  key = 0;
+  switch (in.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* controller = SDL_GameControllerOpen(in.cdevice.which)) {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        if (open_.contains(id)) {
+          SDL_GameControllerClose(controller);  // announced twice: keep the one reference
+        } else {
+          open_[id] = controller;
+        }
+      }
+      return true;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (auto it = open_.find(in.cdevice.which); it != open_.end()) {
+        SDL_GameControllerClose(it->second);
+        open_.erase(it);
+      }
+      sticks_.erase(in.cdevice.which);
+      return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+      key = KeyOfControllerButton(in.cbutton.button);
+      return true;
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERDEVICEREMAPPED:
+      return true;
+    case SDL_CONTROLLERAXISMOTION:
+      if (in.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || in.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        key = StickKey(in.caxis.which, in.caxis.axis, in.caxis.value);
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace pelbo

@@ -1,0 +1,96 @@
+// Game controllers and the colour marks switch on the page. A controller's buttons and left
+// stick reach the game as the keys that do the same (pelbo_page.js queues them), read from
+// the Gamepad API on every frame; controllers come and go as they are plugged in. The switch
+// sends C, as the key does, and shows whether the marks are on.
+'use strict';
+
+const PelboGamepad = (() => {
+  const kEnter = 13, kEscape = 27, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+  const kC = 67, kX = 88;
+  // The standard mapping's buttons: A places, X sets aside, Y switches the marks, Back and
+  // Start are Escape and space, the d-pad moves the cursor.
+  const kButtonKeys = new Map([[0, kEnter], [2, kX], [3, kC], [8, kEscape], [9, kSpace],
+                               [12, kUp], [13, kDown], [14, kLeft], [15, kRight]]);
+  // A stick leans past this, and rests again within the smaller value: one step per lean.
+  const kLeanIn = 0.5, kLeanOut = 0.25;
+
+  const pads = new Map();  // gamepad index -> { pressed: Set of buttons, x, y }
+  let marks = false;
+
+  // ---- the switch ----
+  const button = document.createElement('button');
+  button.id = 'colour-marks';
+  button.type = 'button';
+  button.tabIndex = -1;  // never the keyboard's focus: space and Enter belong to the game
+  button.textContent = 'Colour marks';
+  button.title = 'Mark every piece with the first letter of its colour (C)';
+  button.style.cssText = 'position:fixed;top:4px;right:4px;z-index:2;font:12px sans-serif;padding:2px 6px;' +
+    'color:#ddd;background:rgba(0,0,0,0.6);border:1px solid #888;border-radius:4px;cursor:pointer;';
+  function show() {
+    button.setAttribute('aria-pressed', String(marks));
+    button.style.borderColor = marks ? '#ffd600' : '#888';
+  }
+  function switchMarks() {
+    marks = !marks;
+    show();
+    PelboPage.pushKey(kC);
+  }
+  // The click is the switch's alone: the game must not take it for a click on the board.
+  button.addEventListener('mousedown', (e) => { e.stopPropagation(); e.preventDefault(); });
+  button.addEventListener('click', (e) => { e.stopPropagation(); switchMarks(); });
+  window.addEventListener('keydown', (e) => {
+    if (e.keyCode === kC && !e.repeat && !e.ctrlKey && !e.metaKey && !e.altKey) {
+      marks = !marks;
+      show();
+    }
+  });
+  show();
+  document.body.appendChild(button);
+  // ?colour-marks starts with the marks on, as the desktop's --colour-marks does.
+  if (new URLSearchParams(location.search).has('colour-marks')) switchMarks();
+
+  // ---- controllers ----
+  function press(code) {
+    if (code === kC) {
+      switchMarks();
+    } else {
+      PelboPage.pushKey(code);
+    }
+  }
+
+  function lean(value, was) {
+    if (value >= kLeanIn) return 1;
+    if (value <= -kLeanIn) return -1;
+    return Math.abs(value) < kLeanOut ? 0 : was;
+  }
+
+  function poll() {
+    const seen = new Set();
+    for (const pad of (navigator.getGamepads ? navigator.getGamepads() : [])) {
+      if (!pad || !pad.connected) continue;
+      seen.add(pad.index);
+      let state = pads.get(pad.index);
+      if (!state) {
+        // Buttons already down when a controller arrives do not count as presses.
+        state = { pressed: new Set(), x: 0, y: 0 };
+        pad.buttons.forEach((b, i) => { if (b.pressed) state.pressed.add(i); });
+        pads.set(pad.index, state);
+      }
+      for (const [index, code] of kButtonKeys) {
+        const down = !!pad.buttons[index]?.pressed;
+        if (down && !state.pressed.has(index)) press(code);
+        if (down) state.pressed.add(index); else state.pressed.delete(index);
+      }
+      const x = lean(pad.axes[0] ?? 0, state.x), y = lean(pad.axes[1] ?? 0, state.y);
+      if (x !== state.x && x !== 0) press(x < 0 ? kLeft : kRight);
+      if (y !== state.y && y !== 0) press(y < 0 ? kUp : kDown);
+      state.x = x;
+      state.y = y;
+    }
+    for (const index of [...pads.keys()]) if (!seen.has(index)) pads.delete(index);
+    requestAnimationFrame(poll);
+  }
+  requestAnimationFrame(poll);
+
+  return { get marks() { return marks; } };
+})();

@@ -1,0 +1,168 @@
+// A game controller end to end: a virtual controller attached through SDL
+// (SDL_JoystickAttachVirtualEx) drives the real SDL platform and the whole game, with no
+// keyboard or mouse: Start begins a game, Y switches the colour marks, the d-pad and the
+// left stick move the board cursor, A places the piece, X sets one aside, Back leaves; the
+// controller is unplugged and plugged in again in between.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/main_bas.h"
+#include "core/platform.h"
+#include "platform/sdl/sdl_platform.h"
+#include "rules/neighbour_rule.h"
+#include "shell/input.h"
+#include "shell/lifecycle.h"
+
+namespace pelbo {
+namespace {
+
+class VirtualController {
+ public:
+  VirtualController() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    desc.name = "Pelbo test controller";
+    index_ = SDL_JoystickAttachVirtualEx(&desc);
+    if (index_ >= 0) joystick_ = SDL_JoystickOpen(index_);
+  }
+  ~VirtualController() { Unplug(); }
+  bool Ready() const { return joystick_ != nullptr && SDL_IsGameController(index_); }
+  void Unplug() {
+    if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
+    joystick_ = nullptr;
+    if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
+    index_ = -1;
+  }
+  // With the virtual controller's buttons and axes in the game controller's own order.
+  void Button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
+  void Axis(SDL_GameControllerAxis a, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, a, value); }
+
+ private:
+  int index_ = -1;
+  SDL_Joystick* joystick_ = nullptr;
+};
+
+class ControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(platform.Open(1, false)) << platform.error();
+    ResetProgram(platform);
+    Form_Load();
+    platform.ShowWindow();
+    Form_Shown();
+  }
+  void TearDown() override {
+    Form_Unload(0);
+    ResetProgram(platform);
+  }
+
+  // The event loop of the program, for ms milliseconds of real time.
+  void Run(uint32_t ms) {
+    const uint32_t end = platform.Milliseconds() + ms;
+    while (!MainForm.Ended && static_cast<int32_t>(end - platform.Milliseconds()) > 0) {
+      Event event;
+      if (platform.WaitEvent(end, event)) DeliverTopLevelEvent(event);
+    }
+  }
+  void Press(VirtualController& pad, SDL_GameControllerButton b, uint32_t settle = 60) {
+    pad.Button(b, true);
+    Run(30);
+    pad.Button(b, false);
+    Run(settle);
+  }
+  // The stick leans one way and comes back: one step.
+  void Lean(VirtualController& pad, SDL_GameControllerAxis a, Sint16 value) {
+    pad.Axis(a, value);
+    Run(30);
+    pad.Axis(a, 0);
+    Run(30);
+  }
+
+  SdlPlatform platform;
+};
+
+TEST_F(ControllerTest, AVirtualControllerPlaysWithoutKeyboardOrMouse) {
+  auto pad = std::make_unique<VirtualController>();
+  ASSERT_TRUE(pad->Ready()) << SDL_GetError();
+  Run(100);  // the controller is announced and opened
+
+  Press(*pad, SDL_CONTROLLER_BUTTON_START, 4000);  // as space: a new game, set up and dealt
+  ASSERT_EQ(MainBas.InGame, kTrue);
+  ASSERT_EQ(MainBas.InputReady, kTrue);
+
+  Press(*pad, SDL_CONTROLLER_BUTTON_Y);
+  EXPECT_EQ(MainBas.ColourMarks, kTrue) << "Y switches the colour marks";
+
+  // Unplugged and plugged in again: the new one is taken up.
+  pad->Unplug();
+  Run(100);
+  pad = std::make_unique<VirtualController>();
+  ASSERT_TRUE(pad->Ready()) << SDL_GetError();
+  Run(100);
+
+  // A cell where the piece in hand is accepted, found by the rules.
+  const Piece piece{MainBas.CurShape, MainBas.CurHue};
+  int col = -1, row = -1;
+  for (int r = 0; r < kBoardSize && col < 0; ++r)
+    for (int c = 0; c < kBoardSize && col < 0; ++c)
+      if (MainBas.BoardHue(c, r) == 0 &&
+          Accepts(TheBoard(), piece, {static_cast<int16_t>(c), static_cast<int16_t>(r)})) {
+        col = c;
+        row = r;
+      }
+  ASSERT_GE(col, 0) << "the start stone leaves room beside it";
+
+  Press(*pad, SDL_CONTROLLER_BUTTON_DPAD_UP);  // shows the cursor
+  ASSERT_TRUE(MainForm.Cursor.shown);
+  while (MainForm.Cursor.col != col) {
+    const int before = MainForm.Cursor.col;
+    Lean(*pad, SDL_CONTROLLER_AXIS_LEFTX, col < before ? -32000 : 32000);
+    ASSERT_NE(MainForm.Cursor.col, before) << "the left stick moves the cursor";
+  }
+  while (MainForm.Cursor.row != row) {
+    const int before = MainForm.Cursor.row;
+    Press(*pad, row < before ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_NE(MainForm.Cursor.row, before) << "the d-pad moves the cursor";
+  }
+  // A stick held over is one step, not one a frame.
+  pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, 20000);
+  Run(30);
+  pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+  Run(30);
+  pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+  Run(30);
+  const int16_t stepped = static_cast<int16_t>(row < kBoardSize - 1 ? row + 1 : row);
+  EXPECT_EQ(MainForm.Cursor.row, stepped);
+  Press(*pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
+  if (stepped == row) Press(*pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  ASSERT_EQ(MainForm.Cursor.row, row);
+
+  Press(*pad, SDL_CONTROLLER_BUTTON_A, 1000);
+  EXPECT_EQ(MainBas.BoardShape(col, row), piece.shape) << "A placed the piece on the cursor's cell";
+  EXPECT_EQ(MainBas.BoardHue(col, row), piece.hue);
+  EXPECT_EQ(MainBas.BoardCovered(col, row), 1);
+
+  const Piece next{MainBas.CurShape, MainBas.CurHue};
+  Press(*pad, SDL_CONTROLLER_BUTTON_X, 1000);
+  EXPECT_EQ(MainBas.TrayShape[0], next.shape) << "X set the piece in hand aside";
+  EXPECT_EQ(MainBas.TrayHue[0], next.hue);
+
+  Press(*pad, SDL_CONTROLLER_BUTTON_BACK, 500);
+  EXPECT_EQ(MainBas.InGame, kFalse) << "Back is Escape: to the title";
+  EXPECT_FALSE(MainForm.Ended);
+  Press(*pad, SDL_CONTROLLER_BUTTON_BACK, 100);
+  EXPECT_TRUE(MainForm.Ended) << "and on the title it ends the program";
+}
+
+}  // namespace
+}  // namespace pelbo
