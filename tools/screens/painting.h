@@ -120,6 +120,9 @@ struct Brushes {
   std::vector<float> radii{6.5f, 4.0f, 2.4f, 1.5f};
   bool startSharp = false;
   float opacityLo = 0.75f, opacityHi = 0.95f;
+  float lengthLo = 3.0f, lengthHi = 6.5f;  // dabs per stroke, over two
+  float jitter = 0.07f, warmth = 0.04f;    // how far a stroke's colour strays from the reference
+  float bristle = 0.16f;                   // the ridges the bristles leave along a stroke
   const std::vector<float>* clip = nullptr;  // strokes stay where this coverage is full
 };
 
@@ -152,9 +155,9 @@ inline Image Paint(const Image& ref, float scale, uint64_t seed, const Brushes& 
     for (size_t i = cells.size(); i > 1; --i) std::swap(cells[i - 1], cells[rng.Next() % i]);
     for (auto [cx, cy] : cells) {
       float x = cx + rng.Uniform() * step, y = cy + rng.Uniform() * step;
-      const float jitter = rng.Range(-0.05f, 0.05f);
-      const float warm = rng.Range(-0.025f, 0.025f);
-      const float len = rng.Range(2.0f, 4.5f);
+      const float jitter = rng.Range(-brushes.jitter, brushes.jitter);
+      const float warm = rng.Range(-brushes.warmth, brushes.warmth);
+      const float len = rng.Range(brushes.lengthLo, brushes.lengthHi);
       const float opacity = rng.Range(brushes.opacityLo, brushes.opacityHi);
       ++strokeId;
       if (brushes.clip) {
@@ -189,7 +192,7 @@ inline Image Paint(const Image& ref, float scale, uint64_t seed, const Brushes& 
               if ((*brushes.clip)[size_t(yy) * canvas.w + xx] < 0.999f) continue;
             }
             const float across = qx * -dy + qy * dx;
-            const float bristle = 1.f + 0.09f * (HashUnit(int(std::floor(across * 1.3f + 20)), strokeId, 7) - 0.5f);
+            const float bristle = 1.f + brushes.bristle * (HashUnit(int(std::floor(across * 1.3f + 20)), strokeId, 7) - 0.5f);
             canvas.Blend(xx, yy, col * bristle, a);
           }
         x += dx * R * 0.55f, y += dy * R * 0.55f;
@@ -207,9 +210,11 @@ inline Image RenderPainting(int w, int h, const Crop& crop, const std::vector<La
   std::vector<float> cover(size_t(w) * h, 0.f), crisp(size_t(w) * h, 0.f);
   PaintFigure(fig, cover, crisp, crop.x, crop.y, crop.w / w, figure);
   Brushes fine;
-  fine.radii = {2.0f, 1.2f};
+  fine.radii = {2.4f, 1.4f};
   fine.startSharp = true;
-  fine.opacityLo = 0.35f, fine.opacityHi = 0.6f;
+  fine.opacityLo = 0.45f, fine.opacityHi = 0.7f;
+  fine.lengthLo = 2.5f, fine.lengthHi = 5.0f;
+  fine.jitter = 0.06f, fine.warmth = 0.03f, fine.bristle = 0.12f;
   fine.clip = &cover;
   const Image brushed = Paint(fig, w / 300.f, seed + 1, fine);
   for (size_t i = 0; i < img.px.size(); ++i) img.px[i] = Mix(img.px[i], Mix(brushed.px[i], fig.px[i], crisp[i]), cover[i]);
