@@ -225,7 +225,7 @@ inline std::vector<Layer> LoadFigure(const std::string& path) {
       Rng rng(0x5eed0000u + uint64_t(l.prims.size()) * 7919u + uint64_t(centre.size()));
       for (int k = 0; k < count; ++k) {
         const float offset = rng.Range(-spread, spread), wobble = rng.Range(-0.6f, 0.6f);
-        const float reach = rng.Range(0.0f, 0.25f), thick = rng.Range(0.8f, 1.6f);
+        const float reach = rng.Range(0.0f, 0.25f), thick = rng.Range(1.0f, 1.8f);
         std::vector<V2> line;
         std::vector<float> widths;
         for (size_t i = 0; i < centre.size(); ++i) {
@@ -238,14 +238,15 @@ inline std::vector<Layer> LoadFigure(const std::string& path) {
           V2 q{centre[i].x - t.y * off, centre[i].y + t.x * off};
           if (i + 1 == centre.size()) q = {q.x + t.x * reach * tl * 2, q.y + t.y * reach * tl * 2};
           line.push_back(q);
-          widths.push_back({thick * (1 - 0.85f * u) * frame.scale});
+          widths.push_back({thick * (1 - 0.6f * u) * frame.scale});
         }
         Prim p;
         p.kind = Prim::kLock;
         p.pts = SplineThrough(line, false, 6);
         std::vector<V2> w2;
         for (size_t i = 0; i < widths.size(); ++i) w2.push_back({float(i), widths[i]});
-        for (const V2& w : SplineThrough(w2, false, 6)) p.radii.push_back(std::max(0.f, w.y));
+        // Never thinner than about half a pixel: thinner lines break into dots.
+        for (const V2& w : SplineThrough(w2, false, 6)) p.radii.push_back(std::max(0.75f, w.y));
         for (size_t i = 0; i < p.pts.size(); ++i) l.Grow(p.pts[i].x, p.pts[i].y, p.radii[i]);
         l.prims.push_back(p);
       }
@@ -365,6 +366,8 @@ inline void PaintFigure(Image& img, std::vector<float>& cover, std::vector<float
         // The surface normal: the rounded mass of the layer; hair and folds add the roll of
         // the lock on top, so that locks show within the mass without cutting it into strips.
         float nx = 0, ny = 0, nz = 1;
+        // Locks narrower than a few pixels are lit flat: their edges would flicker light and dark.
+        const float thick = h.lock >= 0 ? Smooth(1.5f * s, 3.f * s, l.prims[size_t(h.lock)].Width(h.along)) : 1.f;
         if (h.lock < 0 || l.material == Material::kHair) {
           const float e = 0.6f;
           const float gx = (l.Dist({p.x + e, p.y}) - l.Dist({p.x - e, p.y})) / (2 * e);
@@ -372,11 +375,10 @@ inline void PaintFigure(Image& img, std::vector<float>& cover, std::vector<float
           const float bevel = l.material == Material::kCoat ? 22.f : 7.f;
           const float t = Clamp01(-h.d / bevel);
           const float slope = std::min(2.5f, (1 - t) / std::sqrt(std::max(1e-3f, 1 - (1 - t) * (1 - t))));
-          nx = gx * slope, ny = gy * slope;
+          nx = gx * slope * thick, ny = gy * slope * thick;
         }
         if (h.lock >= 0) {
           const float px = -h.dir.y, py = h.dir.x;  // across the lock
-          const float thick = Smooth(1.5f * s, 3.f * s, l.prims[size_t(h.lock)].Width(h.along));
           const float roll = (l.material == Material::kHair ? 0.18f : 0.95f) * thick * h.across;
           nx += px * roll, ny += py * roll;
           nz = std::sqrt(std::max(0.05f, 1 - roll * roll));
