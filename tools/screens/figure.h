@@ -14,6 +14,7 @@ struct Prim {
   float r1 = 0, r2 = 0, rx = 0, ry = 0, deg = 0;
   std::vector<V2> pts;       // polygon outline, or a lock's centre line
   std::vector<float> radii;  // a lock's half width at each point of its centre line
+  float length = 0;          // a lock's length along its centre line
   bool cut = false;
 
   float Dist(V2 p) const {
@@ -78,6 +79,7 @@ struct Layer {
   Rgb colour;
   float blend = 0;        // melting radius; tones: the width of their soft edge
   float opacity = 1;      // tones only
+  float fade = 0;         // hair: how far before their ends the locks thin out into the ground
   std::string target;     // tones only: the layer they lie on
   bool crisp = false;     // small details (face, hands, straps) the finishing brushes leave alone
   std::vector<Prim> prims;
@@ -160,6 +162,9 @@ inline std::vector<Layer> LoadFigure(const std::string& path) {
       for (const char* p : {"skin", "marks", "hat", "collar", "hand"})
         if (l.name.rfind(p, 0) == 0) l.crisp = true;
       if (l.material == Material::kTone) in >> l.opacity >> l.target;
+      std::string option;
+      while (in >> option)
+        if (option == "fade") in >> l.fade;
       layers.push_back(l);
       cutting = false;
       continue;
@@ -205,6 +210,7 @@ inline std::vector<Layer> LoadFigure(const std::string& path) {
         std::vector<V2> widths;
         for (size_t i = 0; i < radius.size(); ++i) widths.push_back({float(i), radius[i]});
         for (const V2& w : SplineThrough(widths, false, 6)) p.radii.push_back(std::max(0.f, w.y));
+        for (size_t i = 0; i + 1 < p.pts.size(); ++i) p.length += Len(p.pts[i + 1] - p.pts[i]);
         p.cut = cutting;
         for (size_t i = 0; i < p.pts.size(); ++i) l.Grow(p.pts[i].x, p.pts[i].y, p.radii[i]);
         l.prims.push_back(p);
@@ -312,6 +318,7 @@ inline void PaintFigure(Image& img, std::vector<float>& cover, std::vector<float
     float d = 1e9f, across = 0, along = 0;
     V2 dir{1, 0};
     int lock = -1;
+    float cover = 0;  // soft-ended locks: how much of the pixel they cover
   };
   std::vector<Hit> hits(n);
   std::vector<float> layerAlpha(n);
@@ -331,7 +338,12 @@ inline void PaintFigure(Image& img, std::vector<float>& cover, std::vector<float
             V2 dr;
             const float dk = l.prims[k].LockQuery(p, ac, al, dr);
             h.d = std::min(h.d, dk);
-            if (dk < 0.5f * s) h.lock = int(k), h.across = ac, h.along = al, h.dir = dr;
+            // Hair thins out towards the end of a lock instead of stopping at a cut edge.
+            const float end = l.fade > 0 ? Smooth(0.f, l.fade, l.prims[k].length - al) : 1.f;
+            const float ck = Clamp01(0.5f - dk / s) * end;
+            h.cover = std::max(h.cover, ck);
+            if (l.fade > 0 ? ck >= 0.5f * h.cover && ck > 0 : dk < 0.5f * s)
+              h.lock = int(k), h.across = ac, h.along = al, h.dir = dr;
           }
         } else {
           h.d = l.Dist(p);
@@ -354,7 +366,7 @@ inline void PaintFigure(Image& img, std::vector<float>& cover, std::vector<float
           out = Mix(out, l.colour, l.opacity * on * Clamp01(0.5f - h.d / soft));
           continue;
         }
-        const float alpha = Clamp01(0.5f - h.d / s);
+        const float alpha = l.fade > 0 ? h.cover : Clamp01(0.5f - h.d / s);
         if (alpha <= 0) continue;
         layerAlpha[li] = alpha;
         sharp += ((l.crisp ? 1.f : 0.f) - sharp) * alpha;
@@ -367,7 +379,9 @@ inline void PaintFigure(Image& img, std::vector<float>& cover, std::vector<float
         // the lock on top, so that locks show within the mass without cutting it into strips.
         float nx = 0, ny = 0, nz = 1;
         // Locks narrower than a few pixels are lit flat: their edges would flicker light and dark.
-        const float thick = h.lock >= 0 ? Smooth(1.5f * s, 3.f * s, l.prims[size_t(h.lock)].Width(h.along)) : 1.f;
+        // So are the thinning ends of soft locks, which melt into the ground rather than show an edge.
+        float thick = h.lock >= 0 ? Smooth(1.5f * s, 3.f * s, l.prims[size_t(h.lock)].Width(h.along)) : 1.f;
+        if (h.lock >= 0 && l.fade > 0) thick *= Smooth(0.f, 2.f * l.fade, l.prims[size_t(h.lock)].length - h.along);
         if (h.lock < 0 || l.material == Material::kHair) {
           const float e = 0.6f;
           const float gx = (l.Dist({p.x + e, p.y}) - l.Dist({p.x - e, p.y})) / (2 * e);
@@ -411,9 +425,9 @@ inline void PaintFigure(Image& img, std::vector<float>& cover, std::vector<float
           base = base * (1.f - 0.35f * Clamp01(legs));
         }
         if (l.material == Material::kHair) {
-          // Strands along the lock, darker where the locks part.
           const float strand = ValueNoise(h.across * 3.5f + h.lock * 5.3f, h.along / 26.f, 311);
-          base = base * (0.78f + 0.4f * strand) * (0.7f + 0.3f * (1 - h.across * h.across));
+          // Strands along the lock, darker where the locks part; fine ends stay light and soft.
+          base = base * (0.78f + 0.4f * strand) * (1.f - 0.3f * thick * h.across * h.across);
         }
         const Rgb c = base * (1.f / 255.f);
         const Rgb lightSum = light.sun * (1.2f * lit) + light.sky * (0.75f * skyTerm) + light.ground * groundTerm +
@@ -424,7 +438,7 @@ inline void PaintFigure(Image& img, std::vector<float>& cover, std::vector<float
         col = col + light.rim * (rim * (l.material == Material::kHair ? 0.3f : 0.7f) * (0.6f + 0.4f * Luma(c)));
         if (h.lock >= 0) {
           // A lock lying over another shows its edge; fine strands are too thin for one.
-          const float edge = Smooth(1.5f * s, 3.f * s, l.prims[size_t(h.lock)].Width(h.along));
+          const float edge = thick;
           const float depth = l.material == Material::kHair ? 0.16f : 0.28f;
           col = col * (1.f - edge * depth * (1 - Smooth(0.f, 1.2f * s, -h.d)));
         } else {
