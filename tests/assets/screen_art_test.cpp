@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "tests/support/art_measures.h"
@@ -13,6 +14,34 @@ namespace {
 using namespace pelbo::test;
 
 constexpr Pixel kYellow{255, 255, 0};
+
+// The rider painting inside its gilt frame on the intro screen.
+constexpr Rect kPainting{154, 75, 292, 221};
+
+// CIE L* (D65) of an sRGB pixel, 0..100.
+double CieLightness(Pixel p) {
+  auto linear = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const double y = 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+  const double f = y > 216.0 / 24389.0 ? std::cbrt(y) : (24389.0 / 27.0 * y + 16.0) / 116.0;
+  return 116.0 * f - 16.0;
+}
+
+bool Inside(Rect r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
+
+// FNV-1a over the pixels of a rectangle that lie outside the painting.
+uint64_t HashAroundPainting(const RgbImage& img, Rect r) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x) {
+      if (Inside(kPainting, x, y)) continue;
+      const Pixel p = img.At(x, y);
+      for (int v : {p.r, p.g, p.b}) h = (h ^ uint64_t(v)) * 0x100000001b3ull;
+    }
+  return h;
+}
 
 TEST(ScreenArt, PicturesHaveTheirSizes) {
   const struct {
@@ -132,6 +161,64 @@ TEST_F(IntroArt, HighlightedLinkRecoloursOnlyTheLetters) {
       if (link.At(x, y) == kWhite) firstColumn = std::min(firstColumn, x), lastColumn = std::max(lastColumn, x);
   EXPECT_GT(lastColumn - firstColumn, 80);
   EXPECT_LT(std::abs((firstColumn + lastColumn) - 140), 6) << "address not centred";
+}
+
+TEST_F(IntroArt, EverythingAroundThePaintingKeepsItsPixels) {
+  // The hashes of the intro screen as it was laid out before the rider was repainted: the
+  // painting may change, the title, link, frame, key legends and scroll band may not.
+  const struct {
+    const char* what;
+    Rect r;
+    uint64_t hash;
+  } regions[] = {{"title", {0, 0, 600, 52}, 0x70419fb97036bd82ull},
+                 {"link row", {0, 52, 600, 10}, 0x0f2d01b4394522c9ull},
+                 {"frame top", {0, 62, 600, 13}, 0x5d2d4b33285a1e18ull},
+                 {"left of the painting", {0, 75, 154, 221}, 0xe2ae1b0a2986f782ull},
+                 {"right of the painting", {446, 75, 154, 221}, 0x066f3a1b22c36e53ull},
+                 {"frame bottom and key legends", {0, 296, 600, 84}, 0x9204ea285b228360ull},
+                 {"scroll band", {0, 380, 600, 20}, 0x08c9d92c9bc075f4ull}};
+  for (const auto& g : regions) EXPECT_EQ(HashAroundPainting(intro, g.r), g.hash) << g.what;
+}
+
+TEST_F(IntroArt, RiderPaintingIsLitByTheSunset) {
+  const Spread lightness = SpreadOf(intro, kPainting, CieLightness);
+  EXPECT_GT(lightness.mean, 28.0);
+  EXPECT_LT(lightness.mean, 55.0);
+  // The low sun on the right lights the horse warm on one side and leaves a cool shadow on the
+  // other: both show on the chest and on the hindquarters, not one flat tone.
+  const struct {
+    const char* what;
+    Rect r;
+  } parts[] = {{"chest", {334, 136, 20, 40}}, {"hindquarters", {262, 189, 39, 39}}};
+  for (const auto& part : parts) {
+    const double warm = ShareOf(intro, part.r, [](Pixel p) { return CieLightness(p) > 60 && p.r - p.b > 30; });
+    const double cool = ShareOf(intro, part.r, [](Pixel p) { return CieLightness(p) > 25 && p.b > p.r + 5; });
+    EXPECT_GT(warm, 0.2) << part.what;
+    EXPECT_GT(cool, 0.05) << part.what;
+  }
+}
+
+TEST_F(IntroArt, RidersFaceReadsAtOneToOne) {
+  // The face under the hat: enough lit skin to read as a face at 1x, with dark features (eye,
+  // brow, moustache) inside it.
+  const Rect face{313, 97, 18, 20};
+  int skin = 0, x0 = 999, x1 = -1, y0 = 999, y1 = -1;
+  double skinL = 0;
+  for (int y = face.y; y < face.y + face.h; ++y)
+    for (int x = face.x; x < face.x + face.w; ++x) {
+      const Pixel p = intro.At(x, y);
+      if (CieLightness(p) > 50 && p.r - p.b > 40) {
+        ++skin, skinL += CieLightness(p);
+        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+    }
+  ASSERT_GE(skin, 55);
+  skinL /= skin;
+  int features = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (CieLightness(intro.At(x, y)) < skinL - 30) ++features;
+  EXPECT_GE(features, 12);
 }
 
 TEST_F(IntroArt, ScrollBandIsPlainBackground) {

@@ -2,113 +2,9 @@
 // rearing horse laid over it as crisp, modelled shapes.
 #pragma once
 
-#include "paint.h"
+#include "figure.h"
 
 namespace screens {
-
-struct Prim {
-  enum Kind { kCone, kCircle, kEllipse, kPolygon } kind = kCircle;
-  float round = 0;  // polygons: grown by this much, which rounds their corners
-  V2 a, b;
-  float r1 = 0, r2 = 0, rx = 0, ry = 0, deg = 0;
-  std::vector<V2> pts;
-  bool cut = false;
-  float Dist(V2 p) const {
-    switch (kind) {
-      case kCone: return SdRoundCone(p, a, b, r1, r2);
-      case kCircle: return Len(p - a) - r1;
-      case kEllipse: return SdEllipse(p, a, rx, ry, deg);
-      case kPolygon: return SdPolygon(p, pts) - round;
-    }
-    return 1e9f;
-  }
-};
-
-struct Layer {
-  std::string name;
-  Rgb colour;
-  float blend = 0;
-  std::vector<Prim> prims;
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;  // bounds in scene units
-  void Grow(float x, float y, float r) {
-    x0 = std::min(x0, x - r), y0 = std::min(y0, y - r), x1 = std::max(x1, x + r), y1 = std::max(y1, y + r);
-  }
-  float Dist(V2 p) const {
-    if (p.x < x0 - 4 || p.x > x1 + 4 || p.y < y0 - 4 || p.y > y1 + 4) {
-      return std::max({x0 - p.x, p.x - x1, y0 - p.y, p.y - y1, 4.f});
-    }
-    float d = 1e9f, cut = 1e9f;
-    for (const auto& pr : prims) {
-      const float pd = pr.Dist(p);
-      if (pr.cut) cut = std::min(cut, pd);
-      else d = SmoothMin(d, pd, blend);
-    }
-    return std::max(d, -cut);
-  }
-};
-
-inline std::vector<Layer> LoadFigure(const std::string& path) {
-  std::vector<Layer> layers;
-  bool cutting = false;
-  for (const auto& line : ReadLines(path)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream in(line);
-    std::string op;
-    in >> op;
-    if (op == "layer") {
-      Layer l;
-      in >> l.name >> l.colour.r >> l.colour.g >> l.colour.b >> l.blend;
-      layers.push_back(l);
-      cutting = false;
-      continue;
-    }
-    if (op == "cut") {
-      cutting = true;
-      continue;
-    }
-    Layer& l = layers.back();
-    if (op == "chain") {
-      std::vector<float> v;
-      float f;
-      while (in >> f) v.push_back(f);
-      for (size_t i = 0; i + 5 < v.size(); i += 3) {
-        Prim p;
-        p.kind = Prim::kCone;
-        p.a = {v[i], v[i + 1]}, p.r1 = v[i + 2];
-        p.b = {v[i + 3], v[i + 4]}, p.r2 = v[i + 5];
-        p.cut = cutting;
-        l.Grow(p.a.x, p.a.y, p.r1), l.Grow(p.b.x, p.b.y, p.r2);
-        l.prims.push_back(p);
-      }
-    } else if (op == "circ") {
-      Prim p;
-      p.kind = Prim::kCircle;
-      in >> p.a.x >> p.a.y >> p.r1;
-      p.cut = cutting;
-      l.Grow(p.a.x, p.a.y, p.r1);
-      l.prims.push_back(p);
-    } else if (op == "ell") {
-      Prim p;
-      p.kind = Prim::kEllipse;
-      in >> p.a.x >> p.a.y >> p.rx >> p.ry >> p.deg;
-      p.cut = cutting;
-      l.Grow(p.a.x, p.a.y, std::max(p.rx, p.ry));
-      l.prims.push_back(p);
-    } else if (op == "poly" || op == "rpoly") {
-      Prim p;
-      p.kind = Prim::kPolygon;
-      if (op == "rpoly") in >> p.round;
-      V2 v;
-      while (in >> v.x >> v.y) {
-        p.pts.push_back(v);
-        l.Grow(v.x, v.y, p.round);
-      }
-      p.cut = cutting;
-      l.prims.push_back(p);
-    }
-  }
-  return layers;
-}
 
 // Which part of the 400 x 400 scene a painting shows.
 struct Crop {
@@ -224,6 +120,9 @@ struct Brushes {
   std::vector<float> radii{6.5f, 4.0f, 2.4f, 1.5f};
   bool startSharp = false;
   float opacityLo = 0.75f, opacityHi = 0.95f;
+  float lengthLo = 3.0f, lengthHi = 6.5f;  // dabs per stroke, over two
+  float jitter = 0.07f, warmth = 0.04f;    // how far a stroke's colour strays from the reference
+  float bristle = 0.16f;                   // the ridges the bristles leave along a stroke
   const std::vector<float>* clip = nullptr;  // strokes stay where this coverage is full
 };
 
@@ -256,9 +155,9 @@ inline Image Paint(const Image& ref, float scale, uint64_t seed, const Brushes& 
     for (size_t i = cells.size(); i > 1; --i) std::swap(cells[i - 1], cells[rng.Next() % i]);
     for (auto [cx, cy] : cells) {
       float x = cx + rng.Uniform() * step, y = cy + rng.Uniform() * step;
-      const float jitter = rng.Range(-0.05f, 0.05f);
-      const float warm = rng.Range(-0.025f, 0.025f);
-      const float len = rng.Range(2.0f, 4.5f);
+      const float jitter = rng.Range(-brushes.jitter, brushes.jitter);
+      const float warm = rng.Range(-brushes.warmth, brushes.warmth);
+      const float len = rng.Range(brushes.lengthLo, brushes.lengthHi);
       const float opacity = rng.Range(brushes.opacityLo, brushes.opacityHi);
       ++strokeId;
       if (brushes.clip) {
@@ -293,7 +192,7 @@ inline Image Paint(const Image& ref, float scale, uint64_t seed, const Brushes& 
               if ((*brushes.clip)[size_t(yy) * canvas.w + xx] < 0.999f) continue;
             }
             const float across = qx * -dy + qy * dx;
-            const float bristle = 1.f + 0.09f * (HashUnit(int(std::floor(across * 1.3f + 20)), strokeId, 7) - 0.5f);
+            const float bristle = 1.f + brushes.bristle * (HashUnit(int(std::floor(across * 1.3f + 20)), strokeId, 7) - 0.5f);
             canvas.Blend(xx, yy, col * bristle, a);
           }
         x += dx * R * 0.55f, y += dy * R * 0.55f;
@@ -303,82 +202,22 @@ inline Image Paint(const Image& ref, float scale, uint64_t seed, const Brushes& 
   return canvas;
 }
 
-// ---- the figure ----
-// The horse's body and its four legs share the dappled grey coat.
-inline bool IsHorseCoat(const std::string& name) {
-  return name == "horse" || name.ends_with("_hind") || name.ends_with("_fore");
-}
-
-inline void PaintFigure(Image& img, std::vector<float>& cover, const Crop& crop, const std::vector<Layer>& layers) {
-  const float s = crop.w / img.w;  // scene units per pixel
-  const float lx = 0.55f, ly = -0.5f, lz = 0.67f;  // light from the upper right
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) {
-      const V2 p{crop.x + (x + 0.5f) * s, crop.y + (y + 0.5f) * crop.h / img.h};
-      Rgb out = img.at(x, y);
-      float covered = 0;
-      for (const auto& l : layers) {
-        const float d = l.Dist(p);
-        const float alpha = Clamp01(0.5f - d / s);
-        if (alpha <= 0) continue;
-        const float e = 0.6f;
-        const float gx = (l.Dist({p.x + e, p.y}) - l.Dist({p.x - e, p.y})) / (2 * e);
-        const float gy = (l.Dist({p.x, p.y + e}) - l.Dist({p.x, p.y - e})) / (2 * e);
-        // A rounded profile: steep at the outline, flat deep inside.
-        const float bevel = 11.f;
-        const float t = Clamp01(-d / bevel);
-        float slope = std::min(2.5f, (1 - t) / std::sqrt(std::max(1e-3f, 1 - (1 - t) * (1 - t))));
-        if (l.name == "mane" || l.name == "tail") slope *= 0.4f;  // hair lies flatter than muscle
-        float nx = gx * slope, ny = gy * slope, nz = 1;
-        const float nl = std::sqrt(nx * nx + ny * ny + nz * nz);
-        nx /= nl, ny /= nl, nz /= nl;
-        const float diffuse = std::max(0.f, nx * lx + ny * ly + nz * lz);
-        Rgb base = l.colour;
-        if (IsHorseCoat(l.name)) {
-          const float dap = Fbm(p.x / 7.f, p.y / 7.f, 301);
-          base = base * (0.9f + 0.16f * Smooth(0.35f, 0.65f, dap));
-          // Darker legs below the knees and hocks, as on a grey horse.
-          const float legs = Smooth(300.f, 350.f, p.y) + Smooth(262.f, 290.f, p.x) * Smooth(200.f, 240.f, p.y);
-          base = base * (1.f - 0.3f * Clamp01(legs));
-        }
-        if (l.name == "mane" || l.name == "tail") {
-          // Hair streaks along the fall of the strands.
-          base = base * (0.75f + 0.5f * ValueNoise(p.x / 1.4f + p.y / 3.5f, p.y / 14.f, 311));
-        }
-        if (l.name == "cape") base = base * (0.85f + 0.3f * Fbm(p.x / 9.f, p.y / 4.f, 317));
-        Rgb c = base * (0.3f + 0.85f * diffuse);
-        const float shine = std::pow(std::max(0.f, nx * 0.3f + ny * -0.55f + nz * 0.78f), 24.f);
-        c = c + Rgb{255, 236, 200} * (shine * 0.12f);
-        // Cool sky light on the shadow side, warm bounce from the ground below.
-        c = c + Rgb{40, 50, 80} * (0.35f * Clamp01(-nx) * (1 - nz));
-        c = c + Rgb{60, 40, 20} * (0.3f * Clamp01(ny) * (1 - nz));
-        // Painted outline.
-        c = c * (0.55f + 0.45f * Smooth(0.f, 1.6f * s, -d));
-        // Brush texture along the forms.
-        c = c * (1.f + 0.06f * (ValueNoise(p.x / 1.2f, p.y / 5.f, 331) - 0.5f));
-        if (l.name.rfind("marks", 0) == 0) c = l.colour;  // flat accents: eye, nostril, folds
-        out = Mix(out, c, alpha);
-        covered = covered + (1 - covered) * alpha;
-      }
-      img.at(x, y) = out;
-      cover[size_t(y) * img.w + x] = covered;
-    }
-}
-
 inline Image RenderPainting(int w, int h, const Crop& crop, const std::vector<Layer>& figure, uint64_t seed) {
   const Image ref = RenderLandscape(w, h, crop);
   Image img = Paint(ref, w / 300.f, seed);
   // The figure is modelled crisp, then worked over with small brushes that never cross its outline.
   Image fig = img;
-  std::vector<float> cover(size_t(w) * h, 0.f);
-  PaintFigure(fig, cover, crop, figure);
+  std::vector<float> cover(size_t(w) * h, 0.f), crisp(size_t(w) * h, 0.f);
+  PaintFigure(fig, cover, crisp, crop.x, crop.y, crop.w / w, figure);
   Brushes fine;
-  fine.radii = {2.0f, 1.2f};
+  fine.radii = {2.4f, 1.4f};
   fine.startSharp = true;
-  fine.opacityLo = 0.35f, fine.opacityHi = 0.6f;
+  fine.opacityLo = 0.45f, fine.opacityHi = 0.7f;
+  fine.lengthLo = 2.5f, fine.lengthHi = 5.0f;
+  fine.jitter = 0.06f, fine.warmth = 0.03f, fine.bristle = 0.12f;
   fine.clip = &cover;
   const Image brushed = Paint(fig, w / 300.f, seed + 1, fine);
-  for (size_t i = 0; i < img.px.size(); ++i) img.px[i] = Mix(img.px[i], brushed.px[i], cover[i]);
+  for (size_t i = 0; i < img.px.size(); ++i) img.px[i] = Mix(img.px[i], Mix(brushed.px[i], fig.px[i], crisp[i]), cover[i]);
   // Varnish: warm the whole, darken the corners, canvas weave.
   for (int y = 0; y < img.h; ++y)
     for (int x = 0; x < img.w; ++x) {
