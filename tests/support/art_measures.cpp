@@ -87,4 +87,53 @@ double Correlation(const Plane& a, const Plane& b, int dx, int dy) {
   return (sab / n - (sa / n) * (sb / n)) / std::sqrt(ca * cb);
 }
 
+namespace {
+double Linear(uint8_t c) {
+  const double v = c / 255.0;
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+double LabF(double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; }
+}  // namespace
+
+Lab ToLab(Pixel p) {
+  const double r = Linear(p.r), g = Linear(p.g), b = Linear(p.b);
+  const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
+  const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
+  const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
+  const double fx = LabF(x), fy = LabF(y), fz = LabF(z);
+  return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
+double Chroma(const Lab& c) { return std::hypot(c.a, c.b); }
+
+ColourMeans MeanLightnessAndChroma(const RgbImage& img) {
+  double sl = 0, sc = 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      const Lab c = ToLab(img.At(x, y));
+      sl += c.l;
+      sc += Chroma(c);
+    }
+  const double n = double(img.width) * img.height;
+  return {sl / n, sc / n};
+}
+
+int FlatBackdropCells(const RgbImage& img) {
+  int flat = 0;
+  for (int row = 0; row < 8; ++row)
+    for (int col = 0; col < 8; ++col) {
+      const Rect cell = BackdropCell(col, row);
+      double s = 0, s2 = 0;
+      for (int y = cell.y; y < cell.y + cell.h; ++y)
+        for (int x = cell.x; x < cell.x + cell.w; ++x) {
+          const double l = ToLab(img.At(x, y)).l;
+          s += l;
+          s2 += l * l;
+        }
+      const double n = double(cell.w) * cell.h, mean = s / n;
+      flat += std::sqrt(std::max(0.0, s2 / n - mean * mean)) < 4.0;
+    }
+  return flat;
+}
+
 }  // namespace pelbo::test

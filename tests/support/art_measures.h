@@ -54,4 +54,21 @@ Plane Gradient(const Plane& in);
 // Pearson correlation of a with b displaced by (dx, dy), over the interior 8 pixels in.
 double Correlation(const Plane& a, const Plane& b, int dx, int dy);
 
+// CIE L*a*b* of an sRGB pixel (D65 white): lightness 0..100 and chroma, the distance from grey.
+struct Lab {
+  double l, a, b;
+};
+Lab ToLab(Pixel p);
+double Chroma(const Lab& c);
+
+// How light and how colourful a picture looks: the means of L* and of chroma over all pixels.
+struct ColourMeans {
+  double lightness = 0, chroma = 0;
+};
+ColourMeans MeanLightnessAndChroma(const RgbImage& img);
+
+// Board cells of a 400 x 400 backdrop whose L* varies by less than 4 (standard deviation)
+// over the 48 x 48 square: a patch of plain sky, water or wall with nothing to see in it.
+int FlatBackdropCells(const RgbImage& img);
+
 }  // namespace pelbo::test

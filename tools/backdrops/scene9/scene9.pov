@@ -491,14 +491,14 @@ sky_sphere {
     turbulence 0.7 octaves 8 omega 0.68 lambda 2.4
     color_map {
       [0.00 rgbt <1, 1, 1, 1>]
-      [0.44 rgbt <1, 1, 1, 1>]
-      [0.56 rgbt <1.0, 0.80, 0.56, 0.35>]
+      [0.42 rgbt <1, 1, 1, 1>]
+      [0.52 rgbt <1.0, 0.80, 0.56, 0.35>]
       [0.72 rgbt <1.0, 0.70, 0.46, 0.05>]
       [0.88 rgbt <0.92, 0.58, 0.50, 0.0>]
       [1.00 rgbt <0.60, 0.48, 0.58, 0.0>]
     }
-    scale <0.26, 0.045, 0.26>
-    translate <3, 0, 1>
+    scale <0.2, 0.04, 0.2>
+    translate <1.3, 0, 2.1>
   }
 }
 fog { fog_type 2 distance 2200 color rgb <0.95, 0.78, 0.60> fog_offset 0 fog_alt 25 }
