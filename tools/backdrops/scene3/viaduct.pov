@@ -130,7 +130,7 @@ object { Land
   },
   texture {
     pigment { granite turbulence 0.5 color_map {
-      [0.0 color rgb <0.14, 0.10, 0.02>] [0.5 color rgb <0.42, 0.30, 0.05>] [1.0 color rgb <0.66, 0.50, 0.12>] } scale 1.3 }
+      [0.0 color rgb <0.08, 0.08, 0.02>] [0.5 color rgb <0.26, 0.22, 0.05>] [1.0 color rgb <0.46, 0.38, 0.10>] } scale 1.3 }
     normal { average normal_map { [1 crackle 2.5 scale 0.6] [1 bumps 1.5 scale 0.25] } }
     finish { diffuse 0.75 specular 0.06 roughness 0.05 }
   },
@@ -150,7 +150,7 @@ object { Land
   #local Kind = 0;
   #if (Pick >= 0.4) #local Kind = 4; #end
   #if (Pick >= 0.7) #local Kind = 3; #end
-  #if (Pick >= 0.9) #local Kind = 5; #end
+  #if (Pick >= 0.95) #local Kind = 5; #end
   union {
     #local K = 0;
     #while (K < Tiers)
