@@ -181,6 +181,57 @@ TEST(BackdropArt, EveryBoardCellShowsDetail) {
   }
 }
 
+// The colour measures themselves, on colours whose CIE values are known.
+TEST(BackdropArt, ColourMeasuresReadKnownColours) {
+  const struct {
+    Pixel p;
+    double l, chroma;
+  } known[] = {{kWhite, 100.0, 0.0}, {kBlack, 0.0, 0.0}, {{119, 119, 119}, 50.0, 0.0}, {{255, 0, 0}, 53.24, 104.55}, {{0, 0, 255}, 32.30, 133.81}};
+  for (const auto& k : known) {
+    const Lab c = ToLab(k.p);
+    EXPECT_NEAR(c.L, k.l, 0.1) << int(k.p.r) << "," << int(k.p.g) << "," << int(k.p.b);
+    EXPECT_NEAR(Chroma(c), k.chroma, 0.1) << int(k.p.r) << "," << int(k.p.g) << "," << int(k.p.b);
+  }
+  RgbImage plain{kSize, kSize, std::vector<uint8_t>(size_t{kSize} * kSize * 3, 90)};
+  EXPECT_EQ(FlatBackdropCells(plain), 64);
+  // A faint ramp and fine grain still leave a cell flat; a pattern with light and shade does not.
+  RgbImage grainy = plain, patterned = plain;
+  uint32_t seed = 99;
+  for (size_t i = 0; i < grainy.rgb.size(); ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    const size_t pixel = i / 3;
+    const int x = int(pixel % kSize), y = int(pixel / kSize);
+    grainy.rgb[i] = uint8_t(80 + y / 40 + (seed >> 29));
+    patterned.rgb[i] = uint8_t(((x / 6 + y / 6) % 2) ? 150 : 60);
+  }
+  EXPECT_EQ(FlatBackdropCells(grainy), 64);
+  EXPECT_EQ(FlatBackdropCells(patterned), 0);
+}
+
+// Light, colour and detail of each backdrop, as its render stands: mean CIE lightness and
+// chroma never below these, and never more plain cells. The night scene (8) is a lit blue
+// hour, not a black one, so that its veil is not a black square either.
+TEST(BackdropArt, EachBackdropKeepsItsLightColourAndDetail) {
+  const struct {
+    double minLightness, minChroma;
+    int maxFlatCells;
+  } scenes[kBackdrops] = {
+      {44.5, 15.5, 12}, {44.5, 11.5, 14}, {40.5, 11, 15}, {43, 10.5, 12}, {52, 13.5, 1},
+      {37.5, 16, 6},    {48, 10.5, 27}, {51.5, 20, 9},  {35, 28, 11},   {53.5, 10.5, 14},
+  };
+  for (int k = 0; k < kBackdrops; ++k) {
+    const RgbImage& img = Picture(SharpPath(k));
+    ASSERT_EQ(img.width, kSize) << SharpPath(k);
+    const ColourMeans m = MeanLightnessAndChroma(img);
+    EXPECT_GE(m.lightness, scenes[k].minLightness) << SharpPath(k);
+    EXPECT_GE(m.lightness, 34.0) << SharpPath(k) << " is too dark beside the other backdrops";
+    EXPECT_GE(m.chroma, scenes[k].minChroma) << SharpPath(k);
+    EXPECT_LE(FlatBackdropCells(img), scenes[k].maxFlatCells) << SharpPath(k);
+    // The veil darkens, but a cell under it must still read as a picture, not a black tile.
+    EXPECT_GE(MeanLightnessAndChroma(Picture(VeiledPath(k))).lightness, 20.0) << VeiledPath(k);
+  }
+}
+
 // The veil is a luminance ramp from dark umber to pale sand: red over green over blue on the
 // whole, and hardly a pixel off that order.
 TEST(BackdropArt, VeilIsDarkerLessColourfulAndSepia) {

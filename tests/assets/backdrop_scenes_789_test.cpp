@@ -21,7 +21,8 @@ Rect Band(int y0, int y1) { return {0, y0, 400, y1 - y0}; }
 // Pixel kinds of the census.
 bool IsBlueSky(Pixel p) { return p.b > p.r + 40 && p.b > 120; }
 bool IsWarmLight(Pixel p) { return p.r > 190 && p.g > 110 && p.b < p.g - 30; }  // bright gold and amber
-bool IsNearWhite(Pixel p) { return p.r > 200 && p.g > 200 && p.b > 190 && std::abs(p.r - p.b) < 40; }
+// white marble as the low sun lights it: pale, and no more than cream
+bool IsSunlitWhite(Pixel p) { return p.r > 200 && p.g > 180 && p.b > 150 && std::abs(p.r - p.b) < 70; }
 
 TEST(BackdropScenes789, EachSceneKeepsItsLight) {
   // Day: a blue sky behind brown ironwork, neither washed out nor murky.
@@ -35,10 +36,10 @@ TEST(BackdropScenes789, EachSceneKeepsItsLight) {
   EXPECT_LT(SpreadOf(night, Band(0, 391), Luma).mean, 90.0);
   EXPECT_GT(ShareOf(night, Band(0, 391), IsWarmLight), 0.01);
 
-  // Marble: white building in the upper half and its mirror image in the pool below.
+  // Marble: a white building in the golden hour in the upper half, its mirror image in the pool below.
   const RgbImage tomb = LoadAssetImage(SharpPath(9));
-  EXPECT_GT(ShareOf(tomb, Band(0, 200), IsNearWhite), 0.03);
-  EXPECT_GT(ShareOf(tomb, Band(200, 391), IsNearWhite), 0.01);
+  EXPECT_GT(ShareOf(tomb, Band(0, 200), IsSunlitWhite), 0.03);
+  EXPECT_GT(ShareOf(tomb, Band(200, 391), IsSunlitWhite), 0.01);
 }
 
 }  // namespace

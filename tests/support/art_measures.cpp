@@ -147,4 +147,36 @@ double Ciede2000(Lab x, Lab y) {
   return std::sqrt(l * l + c * c + h * h + rt * c * h);
 }
 
+Lab ToLab(Pixel p) { return ToLab(p.r, p.g, p.b); }
+
+ColourMeans MeanLightnessAndChroma(const RgbImage& img) {
+  double sl = 0, sc = 0;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      const Lab c = ToLab(img.At(x, y));
+      sl += c.L;
+      sc += Chroma(c);
+    }
+  const double n = double(img.width) * img.height;
+  return {sl / n, sc / n};
+}
+
+int FlatBackdropCells(const RgbImage& img) {
+  int flat = 0;
+  for (int row = 0; row < 8; ++row)
+    for (int col = 0; col < 8; ++col) {
+      const Rect cell = BackdropCell(col, row);
+      double s = 0, s2 = 0;
+      for (int y = cell.y; y < cell.y + cell.h; ++y)
+        for (int x = cell.x; x < cell.x + cell.w; ++x) {
+          const double l = ToLab(img.At(x, y)).L;
+          s += l;
+          s2 += l * l;
+        }
+      const double n = double(cell.w) * cell.h, mean = s / n;
+      flat += std::sqrt(std::max(0.0, s2 / n - mean * mean)) < 4.0;
+    }
+  return flat;
+}
+
 }  // namespace pelbo::test

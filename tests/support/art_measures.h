@@ -64,5 +64,16 @@ double Chroma(Lab c);
 double HueAngle(Lab c);
 // The CIEDE2000 colour difference: about 1 is the smallest difference an eye sees side by side.
 double Ciede2000(Lab x, Lab y);
+Lab ToLab(Pixel p);
+
+// How light and how colourful a picture looks: the means of L* and of chroma over all pixels.
+struct ColourMeans {
+  double lightness = 0, chroma = 0;
+};
+ColourMeans MeanLightnessAndChroma(const RgbImage& img);
+
+// Board cells of a 400 x 400 backdrop whose L* varies by less than 4 (standard deviation)
+// over the 48 x 48 square: a patch of plain sky, water or wall with nothing to see in it.
+int FlatBackdropCells(const RgbImage& img);
 
 }  // namespace pelbo::test

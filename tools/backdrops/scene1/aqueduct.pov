@@ -1,4 +1,4 @@
-// Backdrop 1: a three-tiered stone aqueduct over a river, late afternoon.
+// Backdrop 1: a three-tiered stone aqueduct over a river in the golden hour.
 #version 3.7;
 global_settings {
   assumed_gamma 1.0
@@ -23,9 +23,9 @@ camera {
   right x up y
 }
 
-// Low western sun from the left, a little behind the camera: warm light on the
+// Low golden-hour sun from the left, a little behind the camera: warm light on the
 // arcades, deep shade inside the arches.
-light_source { <-2600, 1300, -2000> color rgb <1.62, 1.36, 1.02>
+light_source { <-2600, 720, -1700> color rgb <2.70, 1.70, 0.72>
   #ifndef (Fast) area_light <90,0,0>, <0,0,90>, 3, 3 adaptive 1 jitter circular orient #end }
 #ifdef (Fast) light_source { <0, 3000, 0> color rgb <0.25, 0.28, 0.35> shadowless } #end
 
@@ -33,20 +33,20 @@ sky_sphere {
   pigment {
     gradient y
     color_map {
-      [0.00 color rgb <0.78, 0.84, 0.90>]
-      [0.10 color rgb <0.55, 0.70, 0.90>]
-      [0.35 color rgb <0.28, 0.48, 0.85>]
-      [1.00 color rgb <0.16, 0.32, 0.72>]
+      [0.00 color rgb <1.00, 0.74, 0.46>]
+      [0.10 color rgb <0.74, 0.70, 0.74>]
+      [0.35 color rgb <0.26, 0.44, 0.86>]
+      [1.00 color rgb <0.12, 0.26, 0.70>]
     }
   }
   pigment {
-    bozo turbulence 0.9 octaves 7 omega 0.55 lambda 2.3
+    bozo turbulence 0.9 octaves 8 omega 0.66 lambda 2.3
     color_map {
       [0.00 color rgbt <1, 1, 1, 1>]
       [0.45 color rgbt <1, 1, 1, 1>]
-      [0.60 color rgbt <1.0, 0.98, 0.95, 0.45>]
-      [0.75 color rgbt <0.95, 0.94, 0.93, 0.05>]
-      [1.00 color rgbt <0.70, 0.72, 0.78, 0.0>]
+      [0.60 color rgbt <1.0, 0.84, 0.62, 0.45>]
+      [0.75 color rgbt <1.0, 0.76, 0.56, 0.05>]
+      [1.00 color rgbt <0.70, 0.56, 0.60, 0.0>]
     }
     scale <0.35, 0.06, 0.35>
     translate <0.2, 0, 0>
@@ -306,11 +306,36 @@ plane { y, 0
 }
 
 // foreground boulders on the near bank
+// weathered limestone: facets of buff, grey and cream split by dark cracks, pitted,
+// with patches of orange and grey-green lichen
 #declare Boulder = texture {
-  pigment { granite turbulence 0.4 color_map {
-    [0 color rgb <0.22, 0.20, 0.16>] [0.4 color rgb <0.40, 0.37, 0.30>] [0.7 color rgb <0.50, 0.46, 0.38>]
-    [0.85 color rgb <0.22, 0.28, 0.12>] [1 color rgb <0.28, 0.25, 0.20>] } scale 1.2 }
-  normal { average normal_map { [1 granite 1.2 scale 0.8] [1 crackle 0.8 scale 0.5] } }
+  pigment {
+    average pigment_map {
+      // each facet its own tone
+      [3 crackle solid color_map {
+          [0.0 color rgb <0.34, 0.31, 0.26>]
+          [0.5 color rgb <0.60, 0.54, 0.44>]
+          [1.0 color rgb <0.80, 0.74, 0.62>] } turbulence 0.5 scale 1.3]
+      [2 granite color_map { [0 color rgb <0.28, 0.26, 0.22>] [0.5 color rgb <0.60, 0.55, 0.46>] [1 color rgb <0.80, 0.74, 0.62>] } scale 0.18]
+      [1 bozo turbulence 0.5 color_map {
+          [0.00 color rgb <0.52, 0.48, 0.40>]
+          [0.55 color rgb <0.52, 0.48, 0.40>]
+          [0.62 color rgb <0.90, 0.50, 0.12>]
+          [0.75 color rgb <0.66, 0.42, 0.14>]
+          [0.82 color rgb <0.40, 0.48, 0.30>]
+          [1.00 color rgb <0.52, 0.48, 0.40>] } scale 0.3]
+    }
+  }
+  normal { average normal_map { [2 crackle 1.0 form <-1, 1, 0> turbulence 0.4 scale 1.6] [2 granite 1.2 scale 0.3] [1 bumps 0.7 scale 0.05] } }
+  finish { diffuse 0.8 specular 0.06 roughness 0.05 }
+}
+// and the cracks between the facets, dark
+texture {
+  pigment { crackle form <-1, 1, 0> color_map {
+    [0.00 color rgbt <0.05, 0.04, 0.03, 0.0>]
+    [0.012 color rgbt <0.10, 0.08, 0.06, 0.4>]
+    [0.03 color rgbt <1, 1, 1, 1>]
+    [1.00 color rgbt <1, 1, 1, 1>] } turbulence 0.4 scale 1.6 }
   finish { diffuse 0.8 }
 }
 // faceted rocks: a handful of random planes cut a rough polyhedron
@@ -346,4 +371,4 @@ RockField(30, 48, -40, 60, 30, 0.8, 2.2)
 RockField(-44, -30, -70, 40, 30, 0.8, 2.0)
 
 // distant haze for depth
-fog { fog_type 2 distance 1600 color rgb <0.72, 0.80, 0.90> fog_offset 0 fog_alt 30 }
+fog { fog_type 2 distance 1600 color rgb <0.92, 0.80, 0.66> fog_offset 0 fog_alt 30 }

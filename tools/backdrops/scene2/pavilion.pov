@@ -1,4 +1,5 @@
-// Backdrop 2: a round classical stone pavilion beside still water, early evening.
+// Backdrop 2: a round classical stone pavilion beside still water, in the golden hour
+// before sunset.
 // Units are metres.
 #version 3.7;
 global_settings {
@@ -24,7 +25,8 @@ camera {
   right x up y
 }
 
-light_source { <2600, 900, -300> color rgb <1.75, 1.45, 1.05>
+// a low sun from the right, warm, raking across the lawn
+light_source { <2600, 520, -700> color rgb <2.35, 1.50, 0.66>
   #ifndef (Fast) area_light <60,0,0>, <0,0,60>, 3, 3 adaptive 1 jitter circular orient #end }
 #ifdef (Fast) light_source { <0, 3000, -1000> color rgb <0.3, 0.33, 0.4> shadowless } #end
 
@@ -32,22 +34,25 @@ sky_sphere {
   pigment {
     gradient y
     color_map {
-      [0.00 color rgb <0.95, 0.86, 0.72>]
-      [0.08 color rgb <0.74, 0.80, 0.88>]
-      [0.30 color rgb <0.40, 0.57, 0.84>]
-      [1.00 color rgb <0.20, 0.36, 0.74>]
+      [0.00 color rgb <1.00, 0.70, 0.40>]
+      [0.06 color rgb <0.96, 0.74, 0.54>]
+      [0.20 color rgb <0.52, 0.62, 0.82>]
+      [0.45 color rgb <0.30, 0.46, 0.80>]
+      [1.00 color rgb <0.16, 0.30, 0.68>]
     }
   }
+  // broken clouds, gilded on their sunward edges
   pigment {
-    bozo turbulence 0.85 octaves 7 omega 0.55 lambda 2.3
+    bozo turbulence 0.85 octaves 7 omega 0.58 lambda 2.3
     color_map {
       [0.00 color rgbt 1]
-      [0.50 color rgbt 1]
-      [0.65 color rgbt <1.0, 0.95, 0.88, 0.45>]
-      [0.80 color rgbt <0.98, 0.93, 0.88, 0.08>]
-      [1.00 color rgbt <0.78, 0.76, 0.80, 0.0>]
+      [0.42 color rgbt 1]
+      [0.55 color rgbt <1.0, 0.82, 0.58, 0.40>]
+      [0.70 color rgbt <1.0, 0.74, 0.48, 0.08>]
+      [0.85 color rgbt <0.90, 0.62, 0.52, 0.0>]
+      [1.00 color rgbt <0.60, 0.48, 0.56, 0.0>]
     }
-    scale <0.45, 0.07, 0.45>
+    scale <0.34, 0.06, 0.34>
   }
 }
 
@@ -168,9 +173,9 @@ object { Pavilion translate <4.5, 0.6, 8> }
 // ------------------------------------------------------------ land and water
 plane { y, 0
   texture {
-    pigment { color rgb <0.020, 0.040, 0.035> }
-    normal { bumps 0.015 scale <3, 1, 0.4> }
-    finish { diffuse 0.3 specular 0.6 roughness 0.004 reflection { 0.12, 0.92 fresnel on } conserve_energy }
+    pigment { color rgb <0.030, 0.055, 0.045> }
+    normal { average normal_map { [2 bumps 0.02 scale <3, 1, 0.4>] [1 wrinkles 0.06 scale <1.2, 1, 0.25>] } }
+    finish { diffuse 0.3 specular 0.6 roughness 0.004 reflection { 0.30, 0.95 fresnel on } conserve_energy }
   }
   interior { ior 1.33 }
 }
@@ -444,4 +449,4 @@ Cypress(<-1.5, 0.6, 18>, 14)
   #declare K = K + 1;
 #end
 
-fog { fog_type 2 distance 700 color rgb <0.78, 0.80, 0.84> fog_offset 0 fog_alt 12 }
+fog { fog_type 2 distance 600 color rgb <0.92, 0.80, 0.62> fog_offset 0 fog_alt 12 }

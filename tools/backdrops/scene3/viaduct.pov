@@ -1,4 +1,5 @@
-// Backdrop 3: a red train crossing a steel trestle viaduct high above a green forest.
+// Backdrop 3: a red train crossing a steel trestle viaduct high above a green forest,
+// late in the afternoon.
 // Units are metres.
 #version 3.7;
 global_settings {
@@ -24,7 +25,8 @@ camera {
   right x up y
 }
 
-light_source { <-1800, 2000, -900> color rgb <1.6, 1.5, 1.32>
+// a low warm sun from the left, behind the camera
+light_source { <-1900, 1000, -1300> color rgb <2.05, 1.55, 0.95>
   #ifndef (Fast) area_light <60,0,0>, <0,0,60>, 2, 2 adaptive 1 jitter circular orient #end }
 #ifdef (Fast) light_source { <0, 3000, -1000> color rgb <0.3, 0.33, 0.4> shadowless } #end
 
@@ -32,10 +34,10 @@ sky_sphere {
   pigment {
     gradient y
     color_map {
-      [0.00 color rgb <0.80, 0.86, 0.92>]
-      [0.12 color rgb <0.56, 0.70, 0.90>]
-      [0.40 color rgb <0.28, 0.48, 0.84>]
-      [1.00 color rgb <0.16, 0.32, 0.72>]
+      [0.00 color rgb <0.98, 0.80, 0.58>]
+      [0.12 color rgb <0.64, 0.68, 0.84>]
+      [0.40 color rgb <0.26, 0.46, 0.84>]
+      [1.00 color rgb <0.14, 0.30, 0.72>]
     }
   }
   pigment {
@@ -43,9 +45,9 @@ sky_sphere {
     color_map {
       [0.00 color rgbt 1]
       [0.42 color rgbt 1]
-      [0.56 color rgbt <1, 1, 1, 0.4>]
-      [0.78 color rgbt <0.97, 0.97, 0.98, 0.05>]
-      [1.00 color rgbt <0.72, 0.75, 0.82, 0.0>]
+      [0.56 color rgbt <1, 0.90, 0.76, 0.4>]
+      [0.78 color rgbt <1.0, 0.86, 0.70, 0.05>]
+      [1.00 color rgbt <0.74, 0.66, 0.70, 0.0>]
     }
     scale <0.4, 0.07, 0.4>
     rotate y * 30
@@ -94,7 +96,7 @@ object { Land
 }
 
 // ------------------------------------------------------------ forest
-#declare Fol = array[4] {
+#declare Fol = array[7] {
   texture {
     pigment { granite turbulence 0.5 color_map {
       [0.0 color rgb <0.02, 0.06, 0.02>] [0.5 color rgb <0.05, 0.13, 0.05>] [1.0 color rgb <0.11, 0.22, 0.08>] } scale 1.2 }
@@ -118,16 +120,50 @@ object { Land
       [0.0 color rgb <0.03, 0.08, 0.03>] [0.5 color rgb <0.07, 0.17, 0.07>] [1.0 color rgb <0.15, 0.27, 0.10>] } scale 1.3 }
     normal { average normal_map { [1 crackle 2.5 scale 0.5] [1 bumps 1.5 scale 0.2] } }
     finish { diffuse 0.75 specular 0.06 roughness 0.05 }
+  },
+  // a blue-green spruce, a larch turning gold, a beech turning red-brown
+  texture {
+    pigment { granite turbulence 0.5 color_map {
+      [0.0 color rgb <0.01, 0.05, 0.04>] [0.5 color rgb <0.04, 0.11, 0.09>] [1.0 color rgb <0.09, 0.19, 0.15>] } scale 1.1 }
+    normal { average normal_map { [1 crackle 2.5 scale 0.5] [1 bumps 1.5 scale 0.2] } }
+    finish { diffuse 0.75 specular 0.06 roughness 0.05 }
+  },
+  texture {
+    pigment { granite turbulence 0.5 color_map {
+      [0.0 color rgb <0.08, 0.08, 0.02>] [0.5 color rgb <0.26, 0.22, 0.05>] [1.0 color rgb <0.46, 0.38, 0.10>] } scale 1.3 }
+    normal { average normal_map { [1 crackle 2.5 scale 0.6] [1 bumps 1.5 scale 0.25] } }
+    finish { diffuse 0.75 specular 0.06 roughness 0.05 }
+  },
+  texture {
+    pigment { granite turbulence 0.5 color_map {
+      [0.0 color rgb <0.12, 0.04, 0.02>] [0.5 color rgb <0.36, 0.12, 0.04>] [1.0 color rgb <0.56, 0.24, 0.08>] } scale 1.3 }
+    normal { average normal_map { [1 crackle 2.5 scale 0.6] [1 bumps 1.5 scale 0.25] } }
+    finish { diffuse 0.75 specular 0.06 roughness 0.05 }
   }
 }
+// A conifer: every tree its own number of tiers, girth, lean and shade of green, so the
+// forest does not read as one tree stamped out many times.
 #macro Spruce(P, H)
+  #local Tiers = 4 + int(rand(R) * 3.99);
+  #local Girth = 0.15 + rand(R) * 0.09;
+  #local Pick = rand(R);
+  #local Kind = 0;
+  #if (Pick >= 0.4) #local Kind = 4; #end
+  #if (Pick >= 0.7) #local Kind = 3; #end
+  #if (Pick >= 0.95) #local Kind = 5; #end
   union {
     #local K = 0;
-    #while (K < 5)
-      cone { <0, H * (0.12 + K * 0.17), 0>, H * 0.2 * (1 - K * 0.17), <0, H * (0.42 + K * 0.15), 0>, 0 }
+    #while (K < Tiers)
+      #local F = K / Tiers;
+      #local Base = 0.10 + F * 0.78;
+      #local Rb = H * Girth * (1.05 - F * 0.8) * (0.85 + rand(R) * 0.3);
+      #local Tip = H * (Base + 0.28 + rand(R) * 0.08);
+      cone { <(rand(R) - 0.5) * H * 0.03, H * Base, (rand(R) - 0.5) * H * 0.03>, Rb, <0, Tip, 0>, 0 }
       #local K = K + 1;
     #end
-    texture { Fol[0] }
+    texture { Fol[Kind] translate <rand(R) * 50, 0, rand(R) * 50> }
+    scale <0.85 + rand(R) * 0.3, 1, 0.85 + rand(R) * 0.3>
+    rotate <(rand(R) - 0.5) * 6, rand(R) * 360, (rand(R) - 0.5) * 6>
     translate P
   }
 #end
@@ -158,10 +194,14 @@ object { Land
   #if (vlength(Nrm) > 0 & Nrm.y > 0.55 & vlength(Hit - CamP) > 75)
     #local Hh = 14 + rand(R) * 12;
     #local Sel = rand(R);
-    #if (Sel < 0.62)
-      Spruce(Hit - y * 0.5, Hh * 1.2)
+    #if (Sel < 0.5)
+      Spruce(Hit - y * 0.5, Hh * (0.9 + rand(R) * 0.6))
     #else
-      Broadleaf(Hit - y * 1, Hh, 1 + int(rand(R) * 2.99))
+      #if (Sel < 0.93)
+        Broadleaf(Hit - y * 1, Hh, 1 + int(rand(R) * 2.99))
+      #else
+        Broadleaf(Hit - y * 1, Hh, 6)
+      #end
     #end
   #end
   #declare T = T + 1;

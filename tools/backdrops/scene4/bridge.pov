@@ -4,7 +4,8 @@
 #version 3.7;
 global_settings { assumed_gamma 1.0 max_trace_level 6 }
 
-#declare Sun = <-0.80, 0.50, -0.40>;
+// a low golden-hour sun from the left and a little behind the camera
+#declare Sun = <-0.80, 0.30, -0.46>;
 
 camera {
   perspective
@@ -17,7 +18,7 @@ camera {
 
 light_source {
   Sun * 100000
-  color rgb <1.45, 1.22, 0.92>
+  color rgb <2.05, 1.42, 0.78>
   area_light <2200, 0, 0>, <0, 0, 2200>, 4, 4
   adaptive 1
   circular orient
@@ -29,10 +30,10 @@ sky_sphere {
   pigment {
     gradient y
     color_map {
-      [0.00 color rgb <0.78, 0.84, 0.90>]
-      [0.12 color rgb <0.50, 0.66, 0.86>]
-      [0.45 color rgb <0.20, 0.40, 0.74>]
-      [1.00 color rgb <0.10, 0.24, 0.58>]
+      [0.00 color rgb <1.00, 0.76, 0.50>]
+      [0.12 color rgb <0.62, 0.66, 0.80>]
+      [0.45 color rgb <0.18, 0.38, 0.76>]
+      [1.00 color rgb <0.08, 0.22, 0.60>]
     }
   }
   pigment {
@@ -42,9 +43,9 @@ sky_sphere {
     color_map {
       [0.00 color rgbt <1, 1, 1, 1>]
       [0.46 color rgbt <1, 1, 1, 1>]
-      [0.60 color rgbt <1.0, 0.98, 0.95, 0.45>]
-      [0.75 color rgbt <0.96, 0.95, 0.94, 0.12>]
-      [1.00 color rgbt <0.78, 0.80, 0.86, 0.05>]
+      [0.60 color rgbt <1.0, 0.86, 0.66, 0.45>]
+      [0.75 color rgbt <1.0, 0.78, 0.58, 0.12>]
+      [1.00 color rgbt <0.80, 0.62, 0.62, 0.05>]
     }
     scale <0.55, 0.12, 0.55>
     translate <0.3, 0, 0.1>
@@ -54,7 +55,7 @@ sky_sphere {
 fog {
   fog_type 2
   distance 900
-  color rgb <0.70, 0.78, 0.88>
+  color rgb <0.92, 0.80, 0.66>
   fog_offset 25
   fog_alt 60
 }
@@ -209,7 +210,7 @@ object { Tower }
   finish { diffuse 0.7 specular 0.35 roughness 0.03 ambient 0 }
 }
 #declare Cable = texture {
-  pigment { color rgb <0.42, 0.40, 0.37> }
+  pigment { color rgb <0.36, 0.30, 0.24> }
   finish { diffuse 0.75 specular 0.5 roughness 0.02 metallic 0.3 ambient 0 }
 }
 
@@ -233,20 +234,26 @@ object { Tower }
   }
 #end
 
-// vertical hangers from the main cables to the deck edge
+// vertical hangers from the main cables to the deck edge; the walker stands where the
+// near side's last few were left out, so none of them runs across the foreground
 #for (i, 0, 3)
   #for (k, 1, 52)
     #declare Zh = -9 - 5 * (k - 1);
+    #if (Zh > -52 | Zh < -80)
     cylinder { <CableX[i], 0.5, Zh>, <CableX[i], SagY(Zh), Zh>, 0.09 texture { Cable } }
+    #end
     cylinder { <CableX[i], 0.5, -Zh>, <CableX[i], SagY(-Zh), -Zh>, 0.09 texture { Cable } }
   #end
 #end
 
-// diagonal stays fanning from the tower top to the deck
+// diagonal stays fanning from the tower top to the deck; on the near side only those
+// that land ahead of the walker, so no cage of wires crosses the lower half of the view
 #for (i, 0, 3)
   #for (k, 1, 15)
     #declare Zs = -9 - 9.2 * k;
+    #if (k <= 5)
     cylinder { <CableX[i], TH - 1, -TD>, <CableX[i], 0.8, Zs>, 0.11 texture { Cable } }
+    #end
     cylinder { <CableX[i], TH - 1, TD>, <CableX[i], 0.8, -Zs>, 0.11 texture { Cable } }
   #end
 #end

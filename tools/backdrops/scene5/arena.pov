@@ -220,6 +220,55 @@ plane {
     finish { diffuse 0.8 ambient 0 specular 0.08 roughness 0.03 }
   }
 }
+// Fallen stones on the near square, left where they came down and set out for the
+// visitors: column drums on their sides, cornice blocks, a capital, a broken shaft still
+// standing, each of its own size and turn, caught by the lamps and the floodlights.
+#declare RF = seed(5757);
+#declare Drum = cylinder { <0, 0, -0.5>, <0, 0, 0.5>, 1 }
+#declare Capital = union {
+  box { <-1.3, 0.8, -1.3>, <1.3, 1.2, 1.3> }
+  cone { <0, 0, 0>, 0.85, <0, 0.8, 0>, 1.15 }
+  torus { 0.9, 0.12 translate y * 0.1 }
+}
+#declare Cornice = union {
+  box { <-1.6, 0, -0.7>, <1.6, 0.7, 0.7> }
+  box { <-1.6, 0.7, -0.95>, <1.6, 0.95, 0.7> }
+  box { <-1.6, 0.95, -1.15>, <1.6, 1.2, 0.7> }
+}
+#for (k, 0, 29)
+  #local Px = -78 + 118 * rand(RF);
+  #local Pz = -166 + 70 * rand(RF);
+  #local Sz = 0.9 + 1.1 * rand(RF);
+  #local Kind = rand(RF);
+  #local Turn = 360 * rand(RF);
+  #local Tilt = 14 * (rand(RF) - 0.5);
+  object {
+  #if (Kind < 0.4)
+    object { Drum scale <Sz * 0.9, Sz * 0.9, Sz * (0.8 + rand(RF))> rotate z * Tilt translate <0, Sz * 0.85, 0> }
+  #elseif (Kind < 0.72)
+    object { Cornice scale Sz rotate z * Tilt * 0.5 }
+  #elseif (Kind < 0.9)
+    object { Capital scale Sz rotate x * (rand(RF) < 0.5 ? 0 : 100) translate <0, Sz * (rand(RF) < 0.5 ? 0 : 1.1), 0> }
+  #else
+    cylinder { <0, 0, 0>, <0.3 * rand(RF), Sz * (3 + 3 * rand(RF)), 0.3 * rand(RF)>, Sz * 0.85 }
+  #end
+  texture { Travertine scale 0.6 translate <Px, 0, Pz> }
+  rotate y * Turn
+  translate <Px, 0, Pz>
+  }
+#end
+// low lamps along the visitors' path, each a warm globe with its own pool of light
+#for (k, 0, 4)
+  #local Lp = <-70 + 26 * k + 6 * sin(k * 2.1), 0, -128 + 9 * cos(k * 1.7)>;
+  union {
+    cylinder { <0, 0, 0>, <0, 3.4, 0>, 0.09 }
+    sphere { <0, 3.6, 0>, 0.32 texture { pigment { color rgb <1.0, 0.82, 0.55> } finish { emission 3 diffuse 0 } } }
+    pigment { color rgb <0.05, 0.045, 0.04> }
+    translate Lp
+  }
+  light_source { Lp + <0, 3.2, 0> color rgb <1.0, 0.70, 0.40> * 0.9 fade_distance 9 fade_power 2 }
+#end
+
 // the city round the square: dark blocks of houses, a few windows still lit
 #declare RC = seed(4242);
 #declare Houses = union {

@@ -7,9 +7,9 @@ global_settings { assumed_gamma 1.0 max_trace_level 6 }
 #ifndef (CamY) #declare CamY = 16; #end
 #ifndef (CamZ) #declare CamZ = -300; #end
 #ifndef (LookX) #declare LookX = -90; #end
-#ifndef (LookY) #declare LookY = 118; #end
+#ifndef (LookY) #declare LookY = 108; #end
 #ifndef (LookZ) #declare LookZ = 200; #end
-#ifndef (CamAngle) #declare CamAngle = 42; #end
+#ifndef (CamAngle) #declare CamAngle = 36; #end
 
 // ---------------------------------------------------------------- the tower
 #declare TowerRad = 2.2;
@@ -88,6 +88,22 @@ cone { <TowerX, 306, TowerZ>, 1.5, <TowerX + 1400, 700, TowerZ - 700>, 70
       plane { y, 0 }
       scale <1, 0.9, 1>
       texture { pigment { rgb <0.55, 0.38, 0.24> } finish { ambient 0 emission 0.12 diffuse 0.3 } }
+    }
+    #local i = i + 1;
+  #end
+  // the vaults, lit warm from the floodlights on the water
+  #local i = 0;
+  #while (i < 5)
+    #local xc = -48 + 24 * i;
+    difference {
+      cylinder { <xc, -6, -11.8>, <xc, -6, 11.8>, 14.25 }
+      cylinder { <xc, -6, -13>, <xc, -6, 13>, 14.0 }
+      plane { y, 0 }
+      scale <1, 0.9, 1>
+      texture {
+        pigment { granite color_map { [0 rgb <0.85, 0.55, 0.30>] [1 rgb <1.0, 0.70, 0.40>] } scale 0.5 }
+        finish { ambient 0 emission 0.35 diffuse 0.3 }
+      }
     }
     #local i = i + 1;
   #end
@@ -254,11 +270,14 @@ sphere { MoonDir * 9000, 150
 plane { y, 0
   texture {
     pigment { rgb <0.01, 0.015, 0.03> }
+    // small wind ripples of every size, a little longer across the river than along it:
+    // each lamp's reflection breaks into a column of glints, no regular bands
     normal {
       average
       normal_map {
-        [1 waves 0.35 frequency 1 turbulence 0.4 scale <40, 1, 2.2>]
-        [1 bumps 0.12 scale <30, 1, 1.2>]
+        [2 bumps 0.30 scale <9.0, 1, 0.9>]
+        [1 bumps 0.12 scale <2.0, 1, 0.3>]
+        [1 wrinkles 0.20 scale <24, 1, 6>]
       }
     }
     finish { ambient 0 diffuse 0.05 reflection { 0.35, 0.8 fresnel on } }
@@ -267,26 +286,30 @@ plane { y, 0
 }
 
 sky_sphere {
+  // blue hour: the last warm glow low over the city, a deep but still blue zenith
   pigment {
     gradient y
     color_map {
-      [0.00 rgb <0.42, 0.26, 0.26>]
-      [0.03 rgb <0.14, 0.12, 0.26>]
-      [0.12 rgb <0.05, 0.07, 0.22>]
-      [0.35 rgb <0.018, 0.035, 0.13>]
-      [1.00 rgb <0.005, 0.01, 0.05>]
+      [0.00 rgb <0.90, 0.42, 0.24>]
+      [0.025 rgb <0.50, 0.26, 0.32>]
+      [0.07 rgb <0.18, 0.16, 0.40>]
+      [0.18 rgb <0.07, 0.10, 0.34>]
+      [0.40 rgb <0.03, 0.055, 0.22>]
+      [1.00 rgb <0.012, 0.025, 0.12>]
     }
   }
-  // thin clouds, lit from below by the city
+  // broken clouds, lit warm from below by the city and pale by the moon above
   pigment {
-    bozo turbulence 0.8 octaves 7 omega 0.6 lambda 2.3
+    bozo turbulence 0.9 octaves 8 omega 0.62 lambda 2.2
     color_map {
-      [0.00 rgbt <0.1, 0.08, 0.1, 1>]
-      [0.45 rgbt <0.1, 0.08, 0.1, 1>]
-      [0.66 rgbt <0.17, 0.11, 0.14, 0.6>]
-      [1.00 rgbt <0.34, 0.21, 0.21, 0.2>]
+      [0.00 rgbt <0.12, 0.12, 0.22, 1>]
+      [0.40 rgbt <0.12, 0.12, 0.22, 1>]
+      [0.55 rgbt <0.14, 0.13, 0.26, 0.45>]
+      [0.72 rgbt <0.36, 0.24, 0.32, 0.25>]
+      [0.86 rgbt <0.70, 0.42, 0.34, 0.10>]
+      [1.00 rgbt <0.20, 0.16, 0.28, 0.15>]
     }
-    scale <0.45, 0.05, 0.3>
+    scale <0.38, 0.05, 0.26>
     translate <2, 0, 5>
   }
 }

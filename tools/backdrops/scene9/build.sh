@@ -9,7 +9,7 @@ render scene9.pov "$TMP/render.png" +WT2 -W800 -H800 +A0.1 +AM2 +R3 +FN8
 # Down to size, a touch of warmth and contrast, a soft vignette and a fine film grain.
 "$IM" -size 400x400 radial-gradient:white-gray58 -gamma 1.6 "$TMP/vignette.png"
 "$IM" "$TMP/render.png" -filter Lanczos -resize 400x400 \
-  -modulate 100,106,100 -sigmoidal-contrast 1.8,50% \
+  -modulate 100,118,100 -sigmoidal-contrast 1.8,50% \
   "$TMP/vignette.png" -compose Multiply -composite \
   -seed 9009 -attenuate 0.22 +noise Gaussian \
   -strip -interlace none -sampling-factor 1x1 -quality 90 \

@@ -1,4 +1,5 @@
-// A domed white marble mausoleum seen along its long reflecting pool, early morning.
+// A domed white marble mausoleum seen along its long reflecting pool, late afternoon:
+// the golden hour warms the marble and throws long shadows across the garden.
 #version 3.7;
 global_settings { assumed_gamma 1.0 max_trace_level 8 }
 
@@ -58,6 +59,43 @@ global_settings { assumed_gamma 1.0 max_trace_level 8 }
   pigment { granite color_map { [0 rgb <0.015, 0.05, 0.015>] [0.6 rgb <0.04, 0.11, 0.03>] [1 rgb <0.09, 0.19, 0.05>] } scale 0.6 }
   normal { granite 2.0 scale 0.35 }
   finish { ambient rgb <0.03, 0.05, 0.04> diffuse 0.75 }
+}
+#declare FoliageKinds = array[4] {
+  texture { Foliage },
+  texture {
+    pigment { granite color_map { [0 rgb <0.03, 0.06, 0.02>] [0.6 rgb <0.09, 0.15, 0.04>] [1 rgb <0.18, 0.26, 0.07>] } scale 0.5 }
+    normal { granite 2.2 scale 0.3 }
+    finish { ambient rgb <0.03, 0.05, 0.04> diffuse 0.75 }
+  },
+  texture {
+    pigment { granite color_map { [0 rgb <0.01, 0.04, 0.03>] [0.6 rgb <0.03, 0.09, 0.06>] [1 rgb <0.07, 0.15, 0.09>] } scale 0.7 }
+    normal { granite 1.8 scale 0.4 }
+    finish { ambient rgb <0.03, 0.05, 0.04> diffuse 0.75 }
+  },
+  texture {
+    pigment { granite color_map { [0 rgb <0.05, 0.06, 0.02>] [0.6 rgb <0.16, 0.17, 0.05>] [1 rgb <0.30, 0.28, 0.09>] } scale 0.5 }
+    normal { granite 2.0 scale 0.3 }
+    finish { ambient rgb <0.04, 0.05, 0.03> diffuse 0.75 }
+  }
+}
+// flower beds: reds, oranges, pinks and yellows among leaves
+#declare Flowers = texture {
+  pigment {
+    cells
+    color_map {
+      [0.00 rgb <0.05, 0.12, 0.03>]
+      [0.30 rgb <0.08, 0.18, 0.04>]
+      [0.45 rgb <0.75, 0.10, 0.06>]
+      [0.58 rgb <0.95, 0.45, 0.08>]
+      [0.70 rgb <0.06, 0.15, 0.04>]
+      [0.80 rgb <0.90, 0.32, 0.45>]
+      [0.90 rgb <0.98, 0.80, 0.15>]
+      [1.00 rgb <0.07, 0.16, 0.04>]
+    }
+    scale 0.28
+  }
+  normal { bumps 1.2 scale 0.12 }
+  finish { ambient rgb <0.05, 0.05, 0.05> diffuse 0.8 }
 }
 
 // ---------------------------------------------------------------- shapes
@@ -341,27 +379,71 @@ difference {
 // cypress rows along both paths, and broad trees behind them
 #declare Seed = seed(7077);
 #macro Cypress(h)
+  #local Fat = 0.95 + rand(Seed) * 0.35;
+  #local Kind = FoliageKinds[int(rand(Seed) * 3.99)];
   union {
     blob {
       threshold 0.5
       #local i = 0;
       #while (i < 9)
         #local yy = h * (0.12 + 0.09 * i);
-        #local rr = h * 0.13 * (1 - 0.085 * i);
-        sphere { <rand(Seed) * 0.4 - 0.2, yy, rand(Seed) * 0.4 - 0.2>, rr * 1.6, 1 }
+        #local rr = h * 0.13 * Fat * (1 - 0.085 * i);
+        sphere { <rand(Seed) * 0.5 - 0.25, yy, rand(Seed) * 0.5 - 0.25>, rr * (1.55 + rand(Seed) * 0.2), 1 }
         #local i = i + 1;
       #end
-      texture { Foliage }
+      texture { Kind translate <rand(Seed) * 40, 0, 0> }
     }
     cylinder { <0, 0, 0>, <0, h * 0.2, 0>, h * 0.02 pigment { rgb <0.12, 0.08, 0.05> } }
   }
 #end
+// the rows are old: trees of different ages and girths, a gap where one has gone, a
+// round shrub or a flowering tree in its place now and then
+#macro RowTree(px, pz)
+  #local Pick = rand(Seed);
+  #if (Pick < 0.72)
+    object { Cypress(7 + rand(Seed) * 5.5) translate <px + rand(Seed) * 1.6 - 0.8, 0, pz> }
+  #else
+    #if (Pick < 0.88)
+      blob {
+        threshold 0.5
+        #local i = 0;
+        #while (i < 7)
+          sphere { <rand(Seed) * 3 - 1.5, 1.6 + rand(Seed) * 1.6, rand(Seed) * 3 - 1.5>, 1.7 + rand(Seed) * 0.6, 1 }
+          #local i = i + 1;
+        #end
+        texture { FoliageKinds[int(rand(Seed) * 3.99)] }
+        translate <px, 0, pz>
+      }
+    #else
+      #if (Pick < 0.96)
+        blob {
+          threshold 0.5
+          #local i = 0;
+          #while (i < 10)
+            sphere { <rand(Seed) * 4 - 2, 3 + rand(Seed) * 3, rand(Seed) * 4 - 2>, 1.6 + rand(Seed) * 0.8, 1 }
+            #local i = i + 1;
+          #end
+          texture {
+            pigment { granite color_map { [0 rgb <0.40, 0.08, 0.20>] [0.5 rgb <0.85, 0.35, 0.55>] [1 rgb <0.95, 0.70, 0.78>] } scale 0.4 }
+            normal { granite 1.5 scale 0.3 }
+            finish { ambient rgb <0.06, 0.04, 0.05> diffuse 0.75 }
+          }
+          translate <px, 0, pz>
+        }
+        cylinder { <px, 0, pz>, <px, 3.5, pz>, 0.25 pigment { rgb <0.12, 0.08, 0.05> } }
+      #end
+    #end
+  #end
+#end
 #declare cz = -58;
 #while (cz > -460)
-  object { Cypress(9 + rand(Seed) * 1.5) translate <-16, 0, cz> }
-  object { Cypress(9 + rand(Seed) * 1.5) translate <16, 0, cz> }
-  #declare cz = cz - 11;
+  RowTree(-16, cz)
+  RowTree(16, cz + rand(Seed) * 3)
+  #declare cz = cz - 9 - rand(Seed) * 5;
 #end
+// flower beds down the middle of both walks
+box { <-11.2, 0, -2000>, <-8.6, 0.35, -50> texture { Flowers } }
+box { <8.6, 0, -2000>, <11.2, 0.35, -50> texture { Flowers translate <7, 0, 3> } }
 #macro BroadTree(r)
   union {
     blob {
@@ -372,7 +454,7 @@ difference {
         sphere { <0, r * 1.3, 0> + Dir * r * (0.55 + rand(Seed) * 0.45), r * (0.32 + rand(Seed) * 0.18), 1 }
         #local i = i + 1;
       #end
-      texture { Foliage }
+      texture { FoliageKinds[int(rand(Seed) * 3.99)] }
     }
     cylinder { <0, 0, 0>, <0, r, 0>, r * 0.08 pigment { rgb <0.10, 0.07, 0.05> } }
   }
@@ -390,36 +472,36 @@ box { <-26, 0, -2000>, <-24.5, 1.1, -50> texture { Foliage } }
 box { <24.5, 0, -2000>, <26, 1.1, -50> texture { Foliage } }
 
 // ---------------------------------------------------------------- light and sky
-light_source { <-2600, 1100, -2400> color rgb <1.45, 1.25, 1.0> }
-light_source { <1500, 3000, -800> color rgb <0.16, 0.19, 0.26> shadowless }
+light_source { <-2800, 620, -1700> color rgb <2.25, 1.42, 0.66> }
+light_source { <1500, 3000, -800> color rgb <0.14, 0.17, 0.26> shadowless }
 
 sky_sphere {
   pigment {
     gradient y
     color_map {
-      [0.00 rgb <0.95, 0.78, 0.62>]
-      [0.06 rgb <0.80, 0.78, 0.80>]
-      [0.20 rgb <0.46, 0.60, 0.82>]
-      [0.60 rgb <0.18, 0.36, 0.70>]
-      [1.00 rgb <0.12, 0.28, 0.62>]
+      [0.00 rgb <1.00, 0.66, 0.36>]
+      [0.06 rgb <0.96, 0.70, 0.50>]
+      [0.20 rgb <0.56, 0.58, 0.78>]
+      [0.60 rgb <0.20, 0.36, 0.72>]
+      [1.00 rgb <0.12, 0.26, 0.62>]
     }
   }
   pigment {
     bozo
-    turbulence 0.6 octaves 6 omega 0.55 lambda 2.3
+    turbulence 0.7 octaves 8 omega 0.68 lambda 2.4
     color_map {
       [0.00 rgbt <1, 1, 1, 1>]
-      [0.44 rgbt <1, 1, 1, 1>]
-      [0.56 rgbt <1.0, 0.96, 0.92, 0.35>]
-      [0.72 rgbt <1.0, 0.95, 0.90, 0.05>]
-      [0.88 rgbt <0.86, 0.84, 0.86, 0.0>]
-      [1.00 rgbt <0.72, 0.72, 0.78, 0.0>]
+      [0.42 rgbt <1, 1, 1, 1>]
+      [0.52 rgbt <1.0, 0.80, 0.56, 0.35>]
+      [0.72 rgbt <1.0, 0.70, 0.46, 0.05>]
+      [0.88 rgbt <0.92, 0.58, 0.50, 0.0>]
+      [1.00 rgbt <0.60, 0.48, 0.58, 0.0>]
     }
-    scale <0.3, 0.07, 0.3>
-    translate <3, 0, 1>
+    scale <0.2, 0.04, 0.2>
+    translate <1.3, 0, 2.1>
   }
 }
-fog { fog_type 2 distance 2200 color rgb <0.85, 0.78, 0.72> fog_offset 0 fog_alt 25 }
+fog { fog_type 2 distance 2200 color rgb <0.95, 0.78, 0.60> fog_offset 0 fog_alt 25 }
 
 camera {
   perspective
