@@ -81,13 +81,15 @@ const PelboPage = (() => {
     },
   };
 
-  function startAudio() {
-    if (audio) {
-      if (audio.state === 'suspended') audio.resume();
-      return;
-    }
+  // The music player loads once the page has what it needs first (pelbo_loader.js says when).
+  let playerTime = Promise.resolve();
+
+  // The audio graph and the music player, ahead of the first key or click; the context
+  // starts suspended until then, as browsers require.
+  function prepareAudio() {
+    if (audio) return;
     audio = new AudioContext();
-    audio.audioWorklet.addModule('pelbo_music.worklet.js').then(() => {
+    playerTime.then(() => audio.audioWorklet.addModule('pelbo_music.worklet.js')).then(() => {
       const node = new AudioWorkletNode(audio, 'pelbo-music',
                                         { numberOfInputs: 0, numberOfOutputs: 1, outputChannelCount: [2] });
       music.volume = audio.createGain();
@@ -106,6 +108,11 @@ const PelboPage = (() => {
       // Whatever should already be playing starts now, from its beginning.
       music.send();
     }).catch((e) => console.warn('Pelbo Colors: no music player:', e));
+  }
+
+  function startAudio() {
+    prepareAudio();
+    if (audio.state === 'suspended') audio.resume();
   }
 
   function playWave(bytes) {
@@ -154,6 +161,8 @@ const PelboPage = (() => {
   return {
     folder,
     music,
+    prepareAudio,
+    deferMusicPlayer(promise) { playerTime = promise; },
     playWave,
     takeEvent() { return queue.shift(); },
     // Resolves after ms milliseconds, or sooner when the page queues an event.
