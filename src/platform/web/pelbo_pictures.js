@@ -56,7 +56,9 @@ const PelboPictures = (() => {
     const { url, kind } = source(name);
     for (let attempt = 0; ; attempt++) {
       try {
-        const response = await fetch(url);
+        // The page's head starts fetching the intro screen before any script has come.
+        const started = name === 'picIntro.qoi' && attempt === 0 ? window.pelboIntroFetch : null;
+        const response = await (started ?? fetch(url));
         if (!response.ok) throw new Error(`HTTP ${response.status}`);
         const picture = kind === kPixels ? await pixelsOf(await response.blob()) : await fileOf(response);
         failing.delete(name);
