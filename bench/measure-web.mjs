@@ -11,7 +11,8 @@
 // dealt, and to the music's first block. Medians of PELBO_MEASURE_LOADS fresh loads (5).
 // Build the page first (scripts/web); PELBO_WEB_BUILD picks another build folder, and
 // PELBO_MEASURE_BEFORE=folder measures another build's site folder in the same run beside
-// them (an older build, to compare).
+// them (an older build, to compare). PELBO_MEASURE_PATIENT=1 presses space only once the
+// network has been quiet for two seconds instead, as a player who reads the intro first.
 import { execFileSync } from 'node:child_process';
 import { mkdir, readdir, readFile, stat, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
@@ -21,6 +22,7 @@ import { kRoot, kSite, launchBrowser } from '../tests/web/browser.mjs';
 import { serve } from '../tests/web/static_server.mjs';
 
 const kLoads = Number(process.env.PELBO_MEASURE_LOADS ?? 5);
+const kPatient = process.env.PELBO_MEASURE_PATIENT === '1';
 const kb = (bytes) => `${Math.round(bytes / 1000)} KB`;
 const median = (values) => {
   const known = values.filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
@@ -152,6 +154,8 @@ async function load(browser, url, { slow, play }) {
   await page.waitForFunction(() => window.pelboMeasure?.shown > 0, { timeout: 120000, polling: 20 });
   const result = { shown: await page.evaluate(() => window.pelboMeasure.shown) };
   if (play) {
+    // A patient player waits until the page has fetched what it fetches ahead.
+    while (kPatient && (inFlight.size > 0 || Date.now() - lastActivity < 2000)) await new Promise((r) => setTimeout(r, 100));
     await page.keyboard.press('Space');
     await page.waitForFunction(() => window.pelboMeasure.dealt > 0 && window.pelboMeasure.music > 0,
                                { timeout: 120000, polling: 50 }).catch(() => {});
@@ -201,4 +205,4 @@ for (const r of rows) {
   console.log(`| ${r.network} | ${r.name} | ${ms(r.shown)} | ${(r.shown / floorRow.shown).toFixed(2)}x | ${kb(r.before)} | ` +
               `${kb(r.visit)} | ${ms(r.stage)} | ${ms(r.dealt)} | ${ms(r.music)} |`);
 }
-console.log(`(medians of ${kLoads} fresh loads each; keys pressed as soon as the intro shows)`);
+console.log(`(medians of ${kLoads} fresh loads each; space pressed ${kPatient ? 'once the network is quiet' : 'as soon as the intro shows'})`);
