@@ -1,61 +1,208 @@
 #!/usr/bin/env node
-// The web page's size and speed: the whole download, gzip-compressed as a server would send
-// it, and the time from navigation to the first intro frame in headless chromium (the
-// median of several fresh loads). Beside them, the desktop program's own size when built.
-// Build the page first (scripts/web). Goal: under 3 MB and under 1 s.
-import { readdir, readFile, stat } from 'node:fs/promises';
-import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
+// The web page's loading, beside a floor page in the same run: the floor is a static page
+// that shows the intro screen as one lossless WebP picture, the least any page that shows
+// the intro can fetch. Both are served by the tests' server (precompressed files, real MIME
+// types) and loaded fresh (new browser context, cache off) in headless chromium, unthrottled
+// and on a slow mobile network (150 ms round trip, 1.6 Mbit/s down, 0.75 up, the CPU slowed
+// four times). For each: the time from navigation to the first intro frame (a visible
+// canvas mostly lit, or a loaded picture covering the screen) and the bytes crossing the
+// wire before it; for ours also the whole first visit's bytes, and, with space pressed as
+// soon as the intro shows, the time from the key to the stage's first frame, to the board
+// dealt, and to the music's first block. Medians of PELBO_MEASURE_LOADS fresh loads (5).
+// Build the page first (scripts/web); PELBO_WEB_BUILD picks another build folder, and
+// PELBO_MEASURE_BEFORE=folder measures another build's site folder in the same run beside
+// them (an older build, to compare). PELBO_MEASURE_PATIENT=1 presses space only once the
+// network has been quiet for two seconds instead, as a player who reads the intro first.
+import { execFileSync } from 'node:child_process';
+import { mkdir, readdir, readFile, stat, writeFile } from 'node:fs/promises';
+import { join, resolve } from 'node:path';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
 import { kRoot, kSite, launchBrowser } from '../tests/web/browser.mjs';
 import { serve } from '../tests/web/static_server.mjs';
 
-const kLoads = 7;
-const mb = (bytes) => `${(bytes / 1e6).toFixed(2)} MB`;
+const kLoads = Number(process.env.PELBO_MEASURE_LOADS ?? 5);
+const kPatient = process.env.PELBO_MEASURE_PATIENT === '1';
+const kb = (bytes) => `${Math.round(bytes / 1000)} KB`;
+const median = (values) => {
+  const known = values.filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
+  return known.length ? known[known.length >> 1] : NaN;
+};
 
-let raw = 0, packed = 0;
-for (const name of (await readdir(kSite)).sort()) {
+export const kSlowNetwork = { offline: false, latency: 150, downloadThroughput: 200000, uploadThroughput: 93750 };
+export const kSlowCpu = 4;
+
+// ---- the files ----
+const walk = async (dir, prefix = '') => (await Promise.all((await readdir(dir, { withFileTypes: true })).map(
+  (e) => (e.isDirectory() ? walk(join(dir, e.name), `${prefix}${e.name}/`) : [`${prefix}${e.name}`])))).flat();
+const files = (await walk(kSite)).filter((f) => !/\.(br|gz)$/.test(f)).sort();
+let raw = 0, gz = 0, br = 0;
+for (const name of files) {
   const bytes = await readFile(join(kSite, name));
-  const gz = gzipSync(bytes, { level: 9 }).length;
-  raw += bytes.length;
-  packed += gz;
-  console.log(`  ${name.padEnd(24)} ${String(bytes.length).padStart(9)} B  gzip ${String(gz).padStart(9)} B`);
+  const g = gzipSync(bytes, { level: 9 }).length;
+  const b = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+  raw += bytes.length; gz += g; br += b;
+  console.log(`  ${name.padEnd(30)} ${String(bytes.length).padStart(9)} B  gzip ${String(g).padStart(9)}  brotli ${String(b).padStart(9)}`);
 }
-console.log(`web page download: ${mb(packed)} gzip (${mb(raw)} as files)`);
+console.log(`the site folder: ${kb(raw)} as files, ${kb(gz)} gzip, ${kb(br)} brotli (not all of it is fetched)`);
 
 const desktop = join(process.env.PELBO_DESKTOP_BUILD ?? join(kRoot, 'build'), 'pelbo-colors');
 const desktopSize = await stat(desktop).then((s) => s.size, () => 0);
 if (desktopSize > 0) {
-  const gz = gzipSync(await readFile(desktop), { level: 9 }).length;
-  console.log(`desktop program: ${mb(gz)} gzip (${mb(desktopSize)}), plus the music module and the system's SDL2 and libopenmpt`);
+  const g = gzipSync(await readFile(desktop), { level: 9 }).length;
+  console.log(`desktop program: ${kb(g)} gzip (${kb(desktopSize)}), plus the music module and the system's SDL2 and libopenmpt`);
 }
 
-const server = await serve(kSite);
+// ---- the floor page: the intro screen as one lossless WebP, precompressed like ours ----
+const floor = resolve(kSite, '../floor');
+await mkdir(floor, { recursive: true });
+execFileSync('cwebp', ['-quiet', '-lossless', '-exact', '-z', '9', join(kRoot, 'assets/pictures/picIntro.png'),
+                       '-o', join(floor, 'intro.webp')]);
+const floorHtml = '<!DOCTYPE html>\n<html lang="en"><head><meta charset="utf-8"><title>Pelbo Colors</title>' +
+  '<style>html,body{margin:0;background:#000}</style></head>' +
+  '<body><img src="intro.webp" width="600" height="400" alt="Pelbo Colors"></body></html>\n';
+await writeFile(join(floor, 'index.html'), floorHtml);
+await writeFile(join(floor, 'index.html.gz'), gzipSync(floorHtml, { level: 9 }));
+await writeFile(join(floor, 'index.html.br'), brotliCompressSync(floorHtml));
+
+// ---- one fresh load ----
+// In the page from its first script on: the moment the intro shows, by the same rule for
+// both pages; the moment the first key goes down, the stage's first frame after it.
+function watchPage() {
+  const shown = () => {
+    for (const img of document.images) {
+      if (img.complete && img.naturalWidth >= 600 && img.getBoundingClientRect().width >= 600 &&
+          getComputedStyle(img).visibility === 'visible') return true;
+    }
+    for (const canvas of document.querySelectorAll('canvas')) {
+      const box = canvas.getBoundingClientRect();
+      if (box.width < 600 || getComputedStyle(canvas).visibility !== 'visible') continue;
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      let lit = 0;
+      for (let i = 0; i < data.length; i += 4 * 97) if (data[i] + data[i + 1] + data[i + 2] > 24) lit++;
+      if (lit * 4 * 97 > data.length / 2) return true;
+    }
+    return false;
+  };
+  window.pelboMeasure = { shown: 0, key: 0, stage: 0, dealt: 0, music: 0 };
+  const m = window.pelboMeasure;
+  const look = () => {
+    if (shown()) {
+      m.shown = performance.now();
+      window.pelboShown?.();
+    } else {
+      requestAnimationFrame(look);
+    }
+  };
+  requestAnimationFrame(look);
+  addEventListener('keydown', () => { if (!m.key) m.key = performance.now(); }, true);
+  // The stage's first frame: the first whole-screen present after the key; the board dealt:
+  // the current piece in hand; the music: its first rendered block (a position report less
+  // the position it reports).
+  const hook = setInterval(() => {
+    if (typeof PelboPage === 'undefined' || !PelboPage.putPixels) return;
+    clearInterval(hook);
+    const put = PelboPage.putPixels;
+    PelboPage.putPixels = function (heap, rgba, x, y, w, h) {
+      if (m.key && !m.stage && w === 600 && h === 400) m.stage = performance.now();
+      return put.apply(this, arguments);
+    };
+  }, 1);
+  const poll = setInterval(() => {
+    if (!m.key || typeof Module === 'undefined' || !Module._pelbo_test_probe) return;
+    if (!m.dealt && JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).current[1] !== 0) {
+      m.dealt = performance.now();
+    }
+    const music = PelboPage.music.state();
+    if (!m.music && music.progress > 0) m.music = performance.now() - music.position * 1000;
+    if (m.dealt && m.music) clearInterval(poll);
+  }, 10);
+}
+
+async function load(browser, url, { slow, play }) {
+  const sentAtStart = server.sent();
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  if (slow) {
+    await cdp.send('Network.emulateNetworkConditions', kSlowNetwork);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: kSlowCpu });
+  }
+  const bytes = new Map();  // request id -> bytes on the wire so far
+  const inFlight = new Set();
+  let lastActivity = Date.now();
+  cdp.on('Network.requestWillBeSent', (e) => { inFlight.add(e.requestId); lastActivity = Date.now(); });
+  cdp.on('Network.dataReceived', (e) => {
+    bytes.set(e.requestId, (bytes.get(e.requestId) ?? 0) + e.encodedDataLength);
+    lastActivity = Date.now();
+  });
+  const finished = (e) => {
+    if (e.encodedDataLength !== undefined) bytes.set(e.requestId, Math.max(bytes.get(e.requestId) ?? 0, e.encodedDataLength));
+    inFlight.delete(e.requestId);
+    lastActivity = Date.now();
+  };
+  cdp.on('Network.loadingFinished', finished);
+  cdp.on('Network.loadingFailed', finished);
+  const total = () => [...bytes.values()].reduce((a, b) => a + b, 0);
+  let bytesBeforeShown = 0;
+  await page.exposeFunction('pelboShown', () => { bytesBeforeShown = total(); });
+  await page.evaluateOnNewDocument(watchPage);
+  await page.setViewport({ width: 1280, height: 860 });
+  await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 120000 });
+  await page.waitForFunction(() => window.pelboMeasure?.shown > 0, { timeout: 120000, polling: 20 });
+  const result = { shown: await page.evaluate(() => window.pelboMeasure.shown) };
+  if (play) {
+    // A patient player waits until the page has fetched what it fetches ahead.
+    while (kPatient && (inFlight.size > 0 || Date.now() - lastActivity < 2000)) await new Promise((r) => setTimeout(r, 100));
+    await page.keyboard.press('Space');
+    await page.waitForFunction(() => window.pelboMeasure.dealt > 0 && window.pelboMeasure.music > 0,
+                               { timeout: 120000, polling: 50 }).catch(() => {});
+    const m = await page.evaluate(() => window.pelboMeasure);
+    Object.assign(result, { stage: m.stage - m.key, dealt: m.dealt - m.key, music: m.music - m.key });
+  }
+  // The whole visit: until nothing has crossed the wire for two seconds.
+  while (inFlight.size > 0 || Date.now() - lastActivity < 2000) await new Promise((r) => setTimeout(r, 100));
+  await new Promise((r) => setTimeout(r, 200));
+  result.before = Math.max(bytesBeforeShown, 1);
+  // Worklets fetch outside the page's own network log: the server counts everything.
+  result.visit = Math.max(total(), server.sent() - sentAtStart);
+  await context.close();
+  return result;
+}
+
+const before = process.env.PELBO_MEASURE_BEFORE;
+const server = await serve(kSite, before ? { '/floor/': floor, '/before/': resolve(before) } : { '/floor/': floor });
+const pages = [['floor page', `${server.url}floor/`, false]];
+if (before) pages.push(['before', `${server.url}before/`, true]);
+pages.push(['Pelbo Colors', server.url, true]);
 const chromium = await launchBrowser();
-const times = [];
+const rows = [];
 try {
-  for (let i = 0; i < kLoads; i++) {
-    // A new incognito-like context each time: nothing cached from the load before.
-    const context = await chromium.browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.setViewport({ width: 1280, height: 860 });
-    await page.goto(server.url);
-    await page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
-    times.push(await page.evaluate(() => ({
-      program: performance.getEntriesByName(new URL('pelbo-colors.wasm', location.href).href)[0]?.responseEnd ?? 0,
-      ready: PelboPage.runtimeReady,
-      first: PelboPage.firstFrame,
-    })));
-    await context.close();
+  for (const slow of [false, true]) {
+    for (const [name, url, play] of pages) {
+      const runs = [];
+      for (let i = 0; i < kLoads; i++) runs.push(await load(chromium.browser, url, { slow, play }));
+      const column = (key) => runs.map((r) => r[key]);
+      rows.push({ network: slow ? 'slow mobile' : 'unthrottled', name, runs,
+                  shown: median(column('shown')), before: median(column('before')), visit: median(column('visit')),
+                  stage: median(column('stage')), dealt: median(column('dealt')), music: median(column('music')) });
+      const r = rows[rows.length - 1];
+      console.log(`${r.network.padEnd(12)} ${name.padEnd(13)} first intro frame ${column('shown').map(Math.round).join(', ')} ms`);
+    }
   }
 } finally {
   await chromium.close();
   await server.close();
 }
-const median = (values) => Math.round(values.sort((a, b) => a - b)[values.length >> 1]);
-const firsts = times.map((t) => t.first);
-console.log(`first intro frame after navigation: median ${median([...firsts])} ms ` +
-            `(${firsts.map(Math.round).join(', ')} ms over ${kLoads} fresh loads)`);
-console.log(`  of which: program downloaded at ${median(times.map((t) => t.program))} ms, compiled and ` +
-            `started at ${median(times.map((t) => t.ready))} ms, pictures decoded and intro drawn in ` +
-            `${median(times.map((t) => t.first - t.ready))} ms (medians)`);
+
+const ms = (v) => (Number.isFinite(v) ? `${Math.round(v)} ms` : '-');
+console.log('\n| network | page | first intro frame | against the floor | bytes before it | whole first visit | key to stage frame | key to board dealt | key to music |');
+console.log('|---|---|---|---|---|---|---|---|---|');
+for (const r of rows) {
+  const floorRow = rows.find((f) => f.network === r.network && f.name === 'floor page');
+  console.log(`| ${r.network} | ${r.name} | ${ms(r.shown)} | ${(r.shown / floorRow.shown).toFixed(2)}x | ${kb(r.before)} | ` +
+              `${kb(r.visit)} | ${ms(r.stage)} | ${ms(r.dealt)} | ${ms(r.music)} |`);
+}
+console.log(`(medians of ${kLoads} fresh loads each; space pressed ${kPatient ? 'once the network is quiet' : 'as soon as the intro shows'})`);

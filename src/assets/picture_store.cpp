@@ -1,15 +1,35 @@
 #include "assets/picture_store.h"
 
 #include <string>
+#include <vector>
 
 #include "assets/embedded.h"
 #include "assets/mark_spots.h"
+#include "core/main_bas.h"
+#include "core/platform.h"
 
 namespace pelbo {
 
 namespace {
 
-Surface Decode(const std::string& file) { return DecodePicture(FindEmbedded(file), file); }
+std::string PieceStripFile(int strip) { return "sprSymbolSet" + std::to_string(strip) + ".png"; }
+std::string BackdropFile(int index) { return "picBack" + std::to_string(index) + ".jpg"; }
+std::string VeiledBackdropFile(int index) { return "picBackB" + std::to_string(index) + ".jpg"; }
+
+// The platform's copy of a picture when it keeps one (a web page fetches its large
+// pictures), else the program's own.
+Surface Decode(const std::string& file) {
+  if (MainForm.platform != nullptr) {
+    Surface pixels;
+    std::vector<uint8_t> bytes;
+    if (MainForm.platform->SuppliedPicture(file, pixels, bytes)) {
+      if (pixels.Width() > 0) return pixels;
+      if (bytes.empty()) throw AssetError("the picture " + file + " could not be fetched");
+      return DecodePicture(bytes, file);
+    }
+  }
+  return DecodePicture(FindEmbedded(file), file);
+}
 
 Surface DecodeSized(const std::string& file, int width, int height) {
   Surface s = Decode(file);
@@ -44,7 +64,7 @@ Surface DecodeIntroScreen() { return DecodeSized("picIntro.qoi", 600, 400); }
 void DecodeGamePictures(PictureHolderFrm& frm) {
   frm.picPlayground = DecodeSized("picPlayground.png", 600, 400);
   for (int i = 0; i < kPieceStrips; ++i) {
-    frm.sprSymbolSet[static_cast<size_t>(i)] = DecodeSized("sprSymbolSet" + std::to_string(i) + ".png", 528, 48);
+    frm.sprSymbolSet[static_cast<size_t>(i)] = DecodeSized(PieceStripFile(i), 528, 48);
   }
   SnapToMask(frm.sprSymbolSet[0]);
   frm.sprHit = DecodeSized("sprHit.png", 324, 72);
@@ -59,9 +79,22 @@ void DecodeGamePictures(PictureHolderFrm& frm) {
 PictureHolderImg DecodeBackdropPair(int index) {
   PictureHolderImg pair;
   pair.index = index;
-  pair.picBack = DecodeSized("picBack" + std::to_string(index) + ".jpg", 400, 400);
-  pair.picBackB = DecodeSized("picBackB" + std::to_string(index) + ".jpg", 400, 400);
+  pair.picBack = DecodeSized(BackdropFile(index), 400, 400);
+  pair.picBackB = DecodeSized(VeiledBackdropFile(index), 400, 400);
   return pair;
+}
+
+std::vector<std::string> GamePictureFiles(int backdrop) {
+  // In the order a stage needs them: its screen and the veiled backdrop the reveal shows,
+  // the pieces the deal shows, then what only play shows.
+  std::vector<std::string> files = {"picPlayground.png", VeiledBackdropFile(backdrop)};
+  for (int i = 0; i < kPieceStrips; ++i) files.push_back(PieceStripFile(i));
+  files.insert(files.end(), {"sprHit.png", BackdropFile(backdrop), "picIntro.qoi"});
+  return files;
+}
+
+std::vector<std::string> BackdropPairFiles(int backdrop) {
+  return {VeiledBackdropFile(backdrop), BackdropFile(backdrop)};
 }
 
 }  // namespace pelbo

@@ -1,5 +1,8 @@
 #pragma once
 // Decoding the pictures built into the program into the holders of the program state.
+#include <string>
+#include <vector>
+
 #include "assets/image_decoder.h"
 #include "core/picture_holders.h"
 
@@ -13,5 +16,10 @@ Surface DecodeIntroScreen();  // picIntro
 void DecodeGamePictures(PictureHolderFrm& frm);
 // Backdrop pair index (0..kBackdrops - 1).
 PictureHolderImg DecodeBackdropPair(int index);
+
+// The picture files a game needs beyond the intro's, with backdrop pair `backdrop` for its
+// first stage, most urgent first; and one backdrop pair's files.
+std::vector<std::string> GamePictureFiles(int backdrop);
+std::vector<std::string> BackdropPairFiles(int backdrop);
 
 }  // namespace pelbo

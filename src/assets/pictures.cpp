@@ -2,6 +2,7 @@
 
 #include "assets/picture_store.h"
 #include "core/main_bas.h"
+#include "core/platform.h"
 
 namespace pelbo {
 
@@ -28,6 +29,14 @@ void FinishBufferFrm() {
   if (MainForm.Frm.picIntro.Width() == 0) MainForm.Frm.picIntro = DecodeIntroScreen();
   DecodeGamePictures(MainForm.Frm);
   MainForm.FrmComplete = true;
+}
+
+void PrepareGamePictures(int backdrop) {
+  if (!ThePlatform().FetchAhead(GamePictureFiles(backdrop))) FinishBufferFrm();
+}
+
+void FetchBackdropPairAhead(int backdrop) {
+  if (MainForm.Img.index != backdrop) ThePlatform().FetchAhead(BackdropPairFiles(backdrop));
 }
 
 PictureHolderFrm& BufferFrm() {

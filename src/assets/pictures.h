@@ -21,6 +21,12 @@ void PutIntroScreen(Surface& image);
 PictureHolderFrm& BufferFrm();
 // Decodes the rest of BufferFrm (picIntro included) now, if it is still to come.
 void FinishBufferFrm();
+// Asks the platform to fetch ahead the pictures a game needs, its first stage showing
+// backdrop pair `backdrop`. When the platform fetches none (the program's own are at hand),
+// the rest of BufferFrm is decoded now instead.
+void PrepareGamePictures(int backdrop);
+// Asks the platform to fetch ahead the backdrop pair a coming stage shows.
+void FetchBackdropPairAhead(int backdrop);
 // Backdrop index and its veiled twin; the pair is decoded when it is not the one held.
 const Surface& Backdrop(int index);
 const Surface& VeiledBackdrop(int index);

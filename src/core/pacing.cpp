@@ -48,4 +48,9 @@ Waited RandomPick(int16_t n, int16_t& result) {
 
 int16_t SingleDraw(int16_t m) { return RoundProduct(MainBas.Random.Next(), m); }
 
+int16_t PeekSingleDraw(int16_t m) {
+  RandomSource copy = MainBas.Random;
+  return RoundProduct(copy.Next(), m);
+}
+
 }  // namespace pelbo

@@ -24,5 +24,7 @@ Waited DoEvents();
 Waited RandomPick(int16_t n, int16_t& result);
 // One draw of r * m, rounded the same way, with no wait.
 int16_t SingleDraw(int16_t m);
+// What the next SingleDraw(m) will give, without drawing: lets pictures be fetched ahead.
+int16_t PeekSingleDraw(int16_t m);
 
 }  // namespace pelbo

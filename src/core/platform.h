@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/music_library.h"
 #include "gfx/surface.h"
@@ -54,6 +55,19 @@ class Platform {
   virtual void PlayWave(std::span<const uint8_t> wave) = 0;
 
   virtual MusicLibrary& Music() = 0;
+
+  // Pictures the platform keeps in place of the program (a web page fetches its large
+  // pictures beside the program). For the picture file `name`, as the program would carry
+  // it (e.g. "picPlayground.png"): true when the platform supplies it, decoded into
+  // `pixels` or as the file's bytes in `file` for the program's own decoder (both empty: it
+  // could not be had); false when the program's own copy serves. May wait until the
+  // picture is there.
+  virtual bool SuppliedPicture(const std::string& /*name*/, Surface& /*pixels*/, std::vector<uint8_t>& /*file*/) {
+    return false;
+  }
+  // Pictures the game will soon ask for, most urgent first: a platform that supplies
+  // pictures starts fetching them and returns true; false when the program's own serve.
+  virtual bool FetchAhead(const std::vector<std::string>& /*names*/) { return false; }
 
   // The folder that holds the executable, as the platform reports it; empty when unknown.
   virtual std::string ExecutableFolder() = 0;

@@ -1,6 +1,8 @@
 #include "play/stage_progress.h"
 
+#include "assets/pictures.h"
 #include "core/main_bas.h"
+#include "core/pacing.h"
 #include "play/dealing.h"
 #include "play/stage_setup.h"
 #include "presentation/animations.h"
@@ -11,6 +13,8 @@ namespace pelbo {
 
 Waited CheckStageCleared() {
   if (!StageCleared(TheBoard())) return Waited::Elapsed;
+  // Nothing draws before the next stage's backdrop: it can be fetched during the pause.
+  FetchBackdropPairAhead(PeekSingleDraw(MainBas.LastStage));
   DrawBoard();
   if (GaveWay(DoEvents())) return Waited::GiveWay;
   return AdvanceStage();

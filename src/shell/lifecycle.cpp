@@ -9,6 +9,7 @@
 #include "assets/version.h"
 #include "audio/music.h"
 #include "core/main_bas.h"
+#include "core/pacing.h"
 #include "core/platform.h"
 #include "play/dealing.h"
 #include "play/stage_setup.h"
@@ -17,6 +18,13 @@
 #include "shell/resume.h"
 
 namespace pelbo {
+
+namespace {
+
+// A game's last stage, the one that then repeats.
+constexpr int16_t kLastStage = 9;
+
+}  // namespace
 
 void Form_Load() {
   MainBas.Random.Seed(ThePlatform().ClockSeed());
@@ -41,11 +49,12 @@ void Form_Shown() {
   // library, the module and the sound device take longer to start than the intro to draw.
   InitMusic();
   PlayMusic(kTrue);
-  FinishBufferFrm();
+  // The first stage's backdrop is the next draw: nothing else draws on the intro.
+  PrepareGamePictures(PeekSingleDraw(kLastStage));
 }
 
 Waited StartGame() {
-  MainBas.LastStage = 9;
+  MainBas.LastStage = kLastStage;
   MainBas.StageIndex = 0;
   MainBas.BackdropIndex = SingleDraw(MainBas.LastStage);
   MainBas.InGame = kTrue;
@@ -57,6 +66,7 @@ void ReturnToTitle() {
   MainBas.InGame = kFalse;
   MainBas.InputReady = kTrue;
   ShowTitle();
+  FetchBackdropPairAhead(PeekSingleDraw(kLastStage));
 }
 
 void Form_Unload(int16_t /*cancel*/) {

@@ -1,33 +1,65 @@
-// A small static web server on 127.0.0.1 for the page's tests: files from one folder, with
-// the MIME types a browser insists on (application/wasm, JavaScript for module scripts).
+// A small static web server on 127.0.0.1 for the page's tests and measurements, serving as
+// a real host does: the MIME types a browser insists on (application/wasm for streaming
+// compilation, JavaScript for module scripts), and a file's precompressed twin (.br, else
+// .gz) with its Content-Encoding when the browser accepts that encoding.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 
-const kTypes = {
+export const kTypes = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.mjs': 'text/javascript; charset=utf-8',
+  '.json': 'application/json',
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.jpg': 'image/jpeg',
   '.webmanifest': 'application/manifest+json',
+  '.webp': 'image/webp',
+  '.snd': 'application/octet-stream',
 };
 
-// Serves root on a free port; resolves to { url, close }.
-export function serve(root) {
+// The encodings the server looks for beside a file, best first.
+const kEncodings = [['br', '.br'], ['gzip', '.gz']];
+
+function accepted(header) {
+  return new Set(String(header ?? '').split(',').map((part) => part.split(';')[0].trim()).filter(Boolean));
+}
+
+// Serves root on a free port; resolves to { url, close, sent }: sent() is the body bytes sent so
+// far. mounts maps a path prefix such as
+// '/floor/' to another folder served beside root.
+export function serve(root, mounts = {}) {
+  let sent = 0;
   const server = createServer(async (request, response) => {
+    const send = (status, headers, body) => {
+      response.writeHead(status, headers);
+      sent += body && request.method !== 'HEAD' ? body.length : 0;
+      response.end(request.method === 'HEAD' ? undefined : body);
+    };
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
-    if (!file.startsWith(normalize(root) + sep)) {
+    const mount = Object.keys(mounts).find((prefix) => path.startsWith(prefix));
+    const base = normalize(mount ? mounts[mount] : root);
+    const rest = mount ? path.slice(mount.length - 1) : path;
+    const file = normalize(join(base, rest.endsWith('/') ? `${rest}index.html` : rest));
+    if (!file.startsWith(base + sep)) {
       response.writeHead(403).end();
       return;
     }
+    const headers = { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
+                      'Cache-Control': 'no-store', 'Vary': 'Accept-Encoding' };
+    const wanted = accepted(request.headers['accept-encoding']);
+    for (const [encoding, suffix] of kEncodings) {
+      if (!wanted.has(encoding)) continue;
+      const body = await readFile(file + suffix).catch(() => null);
+      if (body) {
+        send(200, { ...headers, 'Content-Encoding': encoding, 'Content-Length': body.length }, body);
+        return;
+      }
+    }
     try {
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
-                                'Cache-Control': 'no-store' });
-      response.end(body);
+      send(200, { ...headers, 'Content-Length': body.length }, body);
     } catch {
       response.writeHead(404).end();
     }
@@ -35,7 +67,10 @@ export function serve(root) {
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       const { port } = server.address();
-      resolve({ url: `http://127.0.0.1:${port}/`, close: () => new Promise((done) => server.close(done)) });
+      resolve({ url: `http://127.0.0.1:${port}/`, sent: () => sent, close: () => new Promise((done) => {
+        server.closeAllConnections?.();
+        server.close(done);
+      }) });
     });
   });
 }

@@ -4,8 +4,12 @@
 'use strict';
 
 if ('serviceWorker' in navigator && window.isSecureContext) {
-  // After the page has loaded: the first visit's own downloads come first.
-  window.addEventListener('load', () => {
+  // The first visit's own downloads come first: the worker fills its cache only once the
+  // intro shows and the pictures the game asked for by then have come, so that it never
+  // competes with them on a slow network (and finds most files in the browser's cache).
+  window.addEventListener('load', async () => {
+    while (!PelboPage.firstFrame) await new Promise((resolve) => setTimeout(resolve, 250));
+    if (window.PelboPictures) await PelboPictures.idle();
     navigator.serviceWorker.register('service-worker.js')
       .catch((e) => console.info('Pelbo Colors: the page will not work offline:', e.message));
   });

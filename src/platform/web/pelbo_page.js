@@ -86,17 +86,18 @@ const PelboPage = (() => {
     },
   };
 
-  // Sound starts at the first key or click, as browsers require. Whatever fails here, the
-  // page plays on: silent without Web Audio, and with the music on the page's own thread
-  // where there is no audio worklet (a page that is not a secure context has none).
+  // The music player loads once the page has what it needs first (pelbo_loader.js says when).
+  let playerTime = Promise.resolve();
+
+  // The audio graph and the music player, made ahead of the first key or click where the
+  // loader asks for them; the context stays suspended until that key, as browsers require.
+  // Whatever fails here, the page plays on: silent without Web Audio, and with the music on
+  // the page's own thread where there is no audio worklet (a page that is not a secure
+  // context has none).
   let soundless = false;
-  function startAudio() {
-    if (soundless) return;
+  function prepareAudio() {
+    if (soundless || audio) return;
     try {
-      if (audio) {
-        if (audio.state === 'suspended') audio.resume().catch(() => {});
-        return;
-      }
       const Context = window.AudioContext || window.webkitAudioContext;
       if (typeof Context !== 'function') {
         soundless = true;
@@ -110,7 +111,18 @@ const PelboPage = (() => {
       console.warn('Pelbo Colors: sound cannot start, so the game plays without it:', e);
       return;
     }
-    startMusicPlayer().then(connectMusic).catch((e) => console.warn('Pelbo Colors: no music player:', e));
+    playerTime.then(startMusicPlayer).then(connectMusic).catch((e) => console.warn('Pelbo Colors: no music player:', e));
+  }
+
+  // Sound starts at the first key or click, as browsers require.
+  function startAudio() {
+    prepareAudio();
+    if (!audio || audio.state !== 'suspended') return;
+    try {
+      Promise.resolve(audio.resume()).catch(() => {});
+    } catch (e) {
+      console.warn('Pelbo Colors: sound cannot resume:', e);
+    }
   }
 
   function startMusicPlayer() {
@@ -243,8 +255,11 @@ const PelboPage = (() => {
   document.addEventListener('visibilitychange', () => {
     push({ kind: document.hidden ? kHidden : kVisible, key: 0, button: 0, x: 0, y: 0 });
     if (!audio) return;
-    if (document.hidden) audio.suspend().catch(() => {});
-    else audio.resume().catch(() => {});
+    try {
+      Promise.resolve(document.hidden ? audio.suspend() : audio.resume()).catch(() => {});
+    } catch (e) {
+      console.warn('Pelbo Colors: sound cannot follow the page:', e);
+    }
   });
   window.addEventListener('pagehide', () => push({ kind: kHidden, key: 0, button: 0, x: 0, y: 0 }));
   window.addEventListener('contextmenu', (e) => e.preventDefault());
@@ -261,12 +276,14 @@ const PelboPage = (() => {
   return {
     folder,
     music,
+    prepareAudio,
+    deferMusicPlayer(promise) { playerTime = promise; },
     playWave,
     takeEvent() { return queue.shift(); },
     // A key from elsewhere on the page (a game controller, the colour marks switch).
     pushKey(code) {
-      startAudio();
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
+      startAudio();
     },
     // Resolves after ms milliseconds, or sooner when the page queues an event.
     sleep(ms) {

@@ -12,10 +12,11 @@ const kCache = `pelbo-colors-${kVersion}`;
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(kCache);
-    // All or nothing; fresh from the server, not from the browser's HTTP cache. A failed
-    // install leaves no half-filled cache behind, and the next visit tries again.
+    // All or nothing; checked with the server, never taken unasked from the browser's HTTP
+    // cache (which may hold another build's file; an unchanged one costs no download). A
+    // failed install leaves no half-filled cache behind, and the next visit tries again.
     try {
-      await cache.addAll(kFiles.map((file) => new Request(file, { cache: 'reload' })));
+      await cache.addAll(kFiles.map((file) => new Request(file, { cache: 'no-cache' })));
     } catch (e) {
       await caches.delete(kCache);
       throw e;

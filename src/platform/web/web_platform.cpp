@@ -3,9 +3,11 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/clock.h"
 #include "core/main_bas.h"
+#include "platform/web/page_pictures.h"
 
 namespace pelbo {
 
@@ -20,6 +22,10 @@ enum PageEventKind {
   kPageHidden = 5,
   kPageVisible = 6
 };
+// How the page hands over a picture.
+enum PagePictureKind { kPageMissing = 0, kPagePixels = 1, kPageFile = 2 };
+// No picture of the game is larger; a bigger size is a damaged file.
+constexpr double kLargestPicturePixels = 4096.0 * 4096.0;
 
 // clang-format off
 EM_JS(double, page_now, (), { return performance.now(); });
@@ -54,6 +60,16 @@ EM_JS(void, page_set_title, (const char* title), { document.title = UTF8ToString
 EM_JS(void, page_set_icon, (const uint8_t* rgba, int w, int h), { PelboPage.setIcon(HEAPU8, rgba, w, h); });
 EM_JS(void, page_play_wave, (const uint8_t* bytes, int size), { PelboPage.playWave(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_open_url, (const char* url), { PelboPage.openUrl(UTF8ToString(url)); });
+// Waits until the page has the picture file `name` (pelbo_pictures.js); out: its kind
+// (kPagePixels, kPageFile, or 0 when it could not be fetched), width and height of the
+// pixels, byte size of the file.
+EM_ASYNC_JS(void, page_wait_picture, (const char* name, double* out), {
+  const picture = await PelboPictures.take(UTF8ToString(name));
+  HEAPF64.set([picture.kind, picture.width, picture.height, picture.size], out >> 3);
+});
+// Copies the picture's RGBA pixels or the file's bytes into out.
+EM_JS(void, page_copy_picture, (const char* name, uint8_t* out), { PelboPictures.copy(UTF8ToString(name), HEAPU8, out); });
+EM_JS(void, page_fetch_ahead, (const char* name), { PelboPictures.ahead(UTF8ToString(name)); });
 EM_JS(int, page_folder_length, (), { return lengthBytesUTF8(PelboPage.folder); });
 EM_JS(void, page_folder, (char* out, int size), { stringToUTF8(PelboPage.folder, out, size); });
 // clang-format on
@@ -194,6 +210,34 @@ void WebPlatform::Present(const Surface& image, const Rect& dirty) {
 void WebPlatform::ShowWindow() {
   if (image_ != nullptr) Present(*image_, {0, 0, kWindowWidth, kWindowHeight});
   page_show_canvas();
+}
+
+bool WebPlatform::SuppliedPicture(const std::string& name, Surface& pixels, std::vector<uint8_t>& file) {
+  if (std::find(std::begin(kPagePictures), std::end(kPagePictures), name) == std::end(kPagePictures)) return false;
+  double picture[4] = {};
+  page_wait_picture(name.c_str(), picture);
+  const int kind = static_cast<int>(picture[0]);
+  const double width = picture[1], height = picture[2], size = picture[3];
+  if (kind == kPagePixels && width >= 1 && height >= 1 && width * height <= kLargestPicturePixels) {
+    std::vector<uint8_t> rgba(static_cast<size_t>(width * height * 4));
+    page_copy_picture(name.c_str(), rgba.data());
+    pixels = Surface(static_cast<int>(width), static_cast<int>(height));
+    const uint8_t* p = rgba.data();
+    for (int y = 0; y < pixels.Height(); ++y) {
+      Pixel* row = pixels.Row(y);
+      for (int x = 0; x < pixels.Width(); ++x, p += 4) row[x] = Rgb(p[0], p[1], p[2]);
+    }
+    pixels.TakeDirty();
+  } else if (kind == kPageFile && size >= 1 && size <= kLargestPicturePixels * 4) {
+    file.resize(static_cast<size_t>(size));
+    page_copy_picture(name.c_str(), file.data());
+  }
+  return true;
+}
+
+bool WebPlatform::FetchAhead(const std::vector<std::string>& names) {
+  for (const std::string& name : names) page_fetch_ahead(name.c_str());
+  return true;
 }
 
 void WebPlatform::PlayWave(std::span<const uint8_t> wave) {

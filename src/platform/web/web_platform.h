@@ -36,6 +36,8 @@ class WebPlatform : public Platform {
   void ShowWindow() override;
   void Present(const Surface& image, const Rect& dirty) override;
   void PlayWave(std::span<const uint8_t> wave) override;
+  bool SuppliedPicture(const std::string& name, Surface& pixels, std::vector<uint8_t>& file) override;
+  bool FetchAhead(const std::vector<std::string>& names) override;
   MusicLibrary& Music() override { return music_; }
   std::string ExecutableFolder() override;
   void OpenUrl(const std::string& url) override;

@@ -1,0 +1,131 @@
+// The pictures the program does not carry: they lie in pictures/ beside the page and are
+// fetched in the background, a few at a time in the order the game asks for them, so the
+// most urgent get the network first. Lossless pictures come as WebP, which the browser
+// decodes exactly, and are handed over as RGBA pixels; the JPEG backdrops are handed over
+// as files for the game's own decoder, since JPEG decoders round differently and the game
+// shows the same pixels everywhere. The game's half is SuppliedPicture in web_platform.cpp.
+'use strict';
+
+const PelboPictures = (() => {
+  const kPixels = 1, kFile = 2;
+  const kAtOnce = 2;
+  const kRetryDelays = [500, 1500, 4000, 10000];  // between tries at a picture that did not come
+  const pictures = new Map();  // file name as the game knows it -> promise of the picture
+  const waiting = [];          // [name, start] not yet fetching
+  let running = 0;
+  let idleWaiters = [];
+
+  // Where a picture lies, by the name of the file the program would carry.
+  function source(name) {
+    if (name.endsWith('.jpg')) return { url: `pictures/${name}`, kind: kFile };
+    return { url: `pictures/${name.replace(/\.[a-z]+$/, '')}.webp`, kind: kPixels };
+  }
+
+  async function pixelsOf(blob) {
+    const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+    const canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(bitmap.width, bitmap.height)
+      : Object.assign(document.createElement('canvas'), { width: bitmap.width, height: bitmap.height });
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    bitmap.close();
+    const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    return { kind: kPixels, width: canvas.width, height: canvas.height, size: data.length, data };
+  }
+
+  // While a picture cannot be had, the page says so; the game waits for it and goes on
+  // once the network gives it.
+  let note = null;
+  const failing = new Set();
+  function showTrouble() {
+    if (!failing.size) {
+      note?.remove();
+      note = null;
+      return;
+    }
+    if (!note) {
+      note = document.createElement('p');
+      note.id = 'network-trouble';
+      note.style.cssText = 'position:absolute;left:0;right:0;top:1em;margin:0;text-align:center;' +
+                           'font:16px sans-serif;color:#ccc;';
+      document.body.appendChild(note);
+    }
+    note.textContent = 'Pelbo Colors is waiting for the network to fetch its pictures.';
+  }
+
+  async function fetchPicture(name) {
+    const { url, kind } = source(name);
+    for (let attempt = 0; ; attempt++) {
+      try {
+        // The page's head starts fetching the intro screen before any script has come.
+        const started = name === 'picIntro.qoi' && attempt === 0 ? window.pelboIntroFetch : null;
+        const response = await (started ?? fetch(url));
+        if (!response.ok) throw new Error(`HTTP ${response.status}`);
+        const picture = kind === kPixels ? await pixelsOf(await response.blob()) : await fileOf(response);
+        failing.delete(name);
+        showTrouble();
+        return picture;
+      } catch (error) {
+        console.warn(`Pelbo Colors: ${url} cannot be fetched (${error.message}); trying again`);
+        failing.add(name);
+        showTrouble();
+        await new Promise((resolve) => setTimeout(resolve, kRetryDelays[Math.min(attempt, kRetryDelays.length - 1)]));
+      }
+    }
+  }
+
+  async function fileOf(response) {
+    const data = new Uint8Array(await response.arrayBuffer());
+    return { kind: kFile, width: 0, height: 0, size: data.length, data };
+  }
+
+  function pump() {
+    while (running < kAtOnce && waiting.length) {
+      const [name, start] = waiting.shift();
+      running++;
+      fetchPicture(name).then(start).finally(() => {
+        running--;
+        pump();
+      });
+    }
+    if (running === 0 && !waiting.length) {
+      const waiters = idleWaiters;
+      idleWaiters = [];
+      waiters.forEach((resolve) => resolve());
+    }
+  }
+
+  // The picture's promise, queued at the back (ahead of need) or at the front (needed now).
+  function request(name, urgent) {
+    let picture = pictures.get(name);
+    if (!picture) {
+      picture = new Promise((start) => (urgent ? waiting.unshift([name, start]) : waiting.push([name, start])));
+      pictures.set(name, picture);
+      pump();
+    } else if (urgent) {
+      const queued = waiting.findIndex(([n]) => n === name);
+      if (queued > 0) waiting.unshift(...waiting.splice(queued, 1));
+    }
+    return picture;
+  }
+
+  const done = new Map();  // name -> the picture, once it is here
+
+  return {
+    // Starts fetching a picture the game will soon need.
+    ahead(name) { request(name, false); },
+    // Resolves to { kind, width, height, size, data } once the picture is here.
+    take(name) { return request(name, true).then((picture) => { done.set(name, picture); return picture; }); },
+    // Copies a picture already taken into the program's memory at out.
+    copy(name, heap, out) {
+      const picture = done.get(name);
+      if (picture?.data) heap.set(picture.data, out);
+    },
+    // Resolves once nothing is being fetched or waits to be.
+    idle() {
+      return new Promise((resolve) => {
+        idleWaiters.push(resolve);
+        pump();
+      });
+    },
+  };
+})();

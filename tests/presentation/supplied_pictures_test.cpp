@@ -1,0 +1,125 @@
+// Pictures a platform keeps outside the program (a web page fetches them): the game asks
+// for them ahead, in the order a stage needs them, with the backdrop pair the next stage
+// will draw, and uses what the platform hands over, pixels or a file for its own decoder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/embedded.h"
+#include "assets/picture_store.h"
+#include "assets/pictures.h"
+#include "core/main_bas.h"
+#include "core/pacing.h"
+#include "platform/keys.h"
+#include "platform/scripted/scripted_platform.h"
+#include "shell/input.h"
+#include "shell/lifecycle.h"
+
+namespace pelbo {
+namespace {
+
+constexpr Pixel kMarker = Rgb(1, 2, 3);
+
+// Hands the backdrops over as their files and every other picture decoded, with a marker
+// pixel at (0, 0); `missing` names one that cannot be had.
+class FetchingPlatform : public ScriptedPlatform {
+ public:
+  bool SuppliedPicture(const std::string& name, Surface& pixels, std::vector<uint8_t>& file) override {
+    asked.push_back(name);
+    if (name == missing) return true;
+    const auto bytes = FindEmbedded(name);
+    if (name.ends_with(".jpg")) {
+      file.assign(bytes.begin(), bytes.end());
+    } else {
+      pixels = DecodePicture(bytes, name);
+      pixels.At(0, 0) = kMarker;
+    }
+    return true;
+  }
+  uint32_t ClockSeed() override { return seed; }
+  bool FetchAhead(const std::vector<std::string>& names) override {
+    ahead.insert(ahead.end(), names.begin(), names.end());
+    return true;
+  }
+
+  std::vector<std::string> asked, ahead;
+  std::string missing;
+  uint32_t seed = 12345;
+};
+
+class SuppliedPicturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetProgram(os); }
+  void TearDown() override { ResetProgram(os); }
+  void Start() {
+    Form_Load();
+    os.ShowWindow();
+    Form_Shown();
+  }
+  void Run(uint32_t ms) {
+    const uint32_t until = os.Milliseconds() + ms;
+    while (!MainForm.Ended && static_cast<int32_t>(until - os.Milliseconds()) > 0) {
+      Event event;
+      if (!os.WaitEvent(until, event)) break;
+      DeliverTopLevelEvent(event);
+    }
+  }
+
+  FetchingPlatform os;
+};
+
+TEST_F(SuppliedPicturesTest, TheIntroWaitsForNothingAndTheFirstStageBackdropsAreAskedAhead) {
+  for (uint32_t seed : {1u, 7u, 99u, 12345u}) {
+    ResetProgram(os);
+    os.ahead.clear();
+    os.asked.clear();
+    os.seed = seed;
+    Start();
+    EXPECT_FALSE(MainForm.FrmComplete) << "the game's pictures are fetched, not waited for";
+    ASSERT_GE(os.ahead.size(), 2u);
+    EXPECT_EQ(os.ahead[0], "picPlayground.png");
+    const std::string veiled = os.ahead[1];
+    os.KeyAt(os.Milliseconds(), kKeySpace);
+    Run(5000);
+    ASSERT_EQ(MainBas.InGame, kTrue);
+    EXPECT_EQ(veiled, "picBackB" + std::to_string(MainBas.BackdropIndex) + ".jpg") << "seed " << seed;
+    EXPECT_EQ(GamePictureFiles(MainBas.BackdropIndex), os.ahead);
+  }
+}
+
+TEST_F(SuppliedPicturesTest, TheGameShowsWhatThePlatformHandsOver) {
+  Start();
+  EXPECT_EQ(BufferFrm().picPlayground.At(0, 0), kMarker);
+  EXPECT_EQ(BufferFrm().sprSymbolSet[3].At(0, 0), kMarker);
+  // A file is decoded by the game's own decoder, as the program's own copy would be.
+  const Surface own = DecodePicture(FindEmbedded("picBack4.jpg"), "picBack4.jpg");
+  const Surface& got = Backdrop(4);
+  ASSERT_EQ(got.Width(), own.Width());
+  for (int y = 0; y < own.Height(); ++y) {
+    for (int x = 0; x < own.Width(); ++x) ASSERT_EQ(got.At(x, y), own.At(x, y)) << x << ", " << y;
+  }
+}
+
+TEST_F(SuppliedPicturesTest, APictureThatCannotBeHadIsNamed) {
+  os.missing = "sprHit.png";
+  Start();
+  try {
+    BufferFrm();
+    FAIL() << "no error";
+  } catch (const AssetError& error) {
+    EXPECT_NE(std::string(error.what()).find("sprHit.png"), std::string::npos) << error.what();
+  }
+}
+
+TEST(PeekSingleDrawTest, ForetellsTheNextDrawWithoutTakingIt) {
+  MainBas.Random.Seed(2024);
+  for (int i = 0; i < 50; ++i) {
+    const int16_t peeked = PeekSingleDraw(9);
+    EXPECT_EQ(PeekSingleDraw(9), peeked);
+    EXPECT_EQ(SingleDraw(9), peeked);
+  }
+}
+
+}  // namespace
+}  // namespace pelbo

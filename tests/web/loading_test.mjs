@@ -1,0 +1,172 @@
+// How the web page loads, in headless chromium: the intro painted from the page's own
+// picture before the program runs and replaced by the program's identical frame; every
+// picture the game holds equal to its source file pixel for pixel; the first stage's
+// backdrop pair fetched while the intro shows; a picture that does not come at first
+// waited for, with a note, and the game going on once it comes; precompressed twins that
+// are their files. Build the page first (scripts/web).
+import assert from 'node:assert/strict';
+import { readdir, readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+
+import { kRoot, kSite, launchBrowser } from './browser.mjs';
+import { serve } from './static_server.mjs';
+
+const kPictures = join(kRoot, 'assets/pictures');
+let server, chromium;
+
+// A page whose requests pass through hold(url): a promise that lets the request go on when
+// it resolves (true) or fails it (false). Sources of the pictures are served under source/.
+async function openPage(hold = () => true) {
+  const page = await chromium.browser.newPage();
+  const problems = [];
+  page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
+  const requests = [];
+  page.on('requestfinished', (r) => requests.push(new URL(r.url()).pathname));
+  await page.setRequestInterception(true);
+  page.on('request', async (r) => {
+    const path = new URL(r.url()).pathname;
+    if (path.startsWith('/source/')) {
+      r.respond({ status: 200, contentType: 'image/png', body: await readFile(join(kPictures, path.slice(8))) });
+    } else if (await hold(path)) {
+      r.continue();
+    } else {
+      r.abort('connectionfailed');
+    }
+  });
+  await page.setViewport({ width: 1280, height: 860 });
+  return { page, problems, requests };
+}
+
+// The largest channel difference between the canvas and a source picture, over a rectangle.
+const canvasAgainstSource = (page, file, x, y, w, h) => page.evaluate(async (file, x, y, w, h) => {
+  const picture = new Image();
+  picture.src = `source/${file}`;
+  await picture.decode();
+  const scratch = Object.assign(document.createElement('canvas'), { width: picture.width, height: picture.height });
+  scratch.getContext('2d').drawImage(picture, 0, 0);
+  const want = scratch.getContext('2d').getImageData(x, y, w, h).data;
+  const got = document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data;
+  let worst = 0;
+  for (let i = 0; i < want.length; i++) worst = Math.max(worst, Math.abs(want[i] - got[i]));
+  return worst;
+}, file, x, y, w, h);
+
+const inGameDealt = () => {
+  const state = JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe()));
+  return state.inGame && state.current[1] !== 0;
+};
+
+describe('the web page loads', () => {
+  before(async () => {
+    server = await serve(kSite);
+    chromium = await launchBrowser();
+  });
+  after(async () => {
+    await chromium?.close();
+    await server?.close();
+  });
+
+  test('the intro shows before the program has come, and the program\'s first frame is the same picture', async () => {
+    let release;
+    const program = new Promise((resolve) => { release = resolve; });
+    const { page, problems } = await openPage((path) => (path.endsWith('.wasm') ? program : true));
+    try {
+      await page.goto(server.url);
+      await page.waitForFunction(() => PelboLoader.introShown > 0, { timeout: 15000 });
+      assert.equal(await page.evaluate(() => PelboPage.firstFrame), 0, 'the program has not run');
+      assert.equal(await canvasAgainstSource(page, 'picIntro.png', 0, 0, 600, 400), 0);
+      release(true);
+      await page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      // All but the scroll band, which now scrolls.
+      assert.equal(await canvasAgainstSource(page, 'picIntro.png', 0, 0, 600, 375), 0);
+      assert.deepEqual(problems, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('every picture the game holds is its source, pixel for pixel; the stage\'s backdrops came ahead of the key', async () => {
+    const { page, problems, requests } = await openPage();
+    try {
+      await page.goto(server.url);
+      await page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      await page.evaluate(() => PelboPictures.idle());
+      const fetchedBeforeKey = [...requests];
+      await page.keyboard.press('Space');
+      await page.waitForFunction(inGameDealt, { timeout: 15000 });
+      const backdrop = await page.evaluate(() => Module._pelbo_test_backdrop());
+      for (const file of [`picBack${backdrop}.jpg`, `picBackB${backdrop}.jpg`]) {
+        assert.ok(fetchedBeforeKey.includes(`/pictures/${file}`), `${file} fetched before the key`);
+        // The game decodes the very file the desktop carries, with the same decoder.
+        assert.deepEqual(await readFile(join(kSite, 'pictures', file)), await readFile(join(kPictures, file)));
+      }
+      // [the probe's number, index, source file, first mask row (masks are snapped to pure
+      // black and white when decoded, as on the desktop) or -1]
+      const pictures = [[0, 0, 'picIntro.png', -1], [1, 0, 'picPlayground.png', -1], [2, 0, 'sprHit.png', 36],
+                        ...Array.from({ length: 9 }, (_, i) => [3, i, `sprSymbolSet${i}.png`, i === 0 ? 0 : -1])];
+      for (const [which, index, file, maskRows] of pictures) {
+        const worst = await page.evaluate(async (which, index, file, maskRows) => {
+          const at = Module._pelbo_test_picture(which, index);
+          if (!at) return `${file} is not held`;
+          const [w, h] = [Module._pelbo_test_picture_size(0), Module._pelbo_test_picture_size(1)];
+          const picture = new Image();
+          picture.src = `source/${file}`;
+          await picture.decode();
+          if (picture.width !== w || picture.height !== h) return `${file} is ${w} x ${h} in the game`;
+          const scratch = Object.assign(document.createElement('canvas'), { width: w, height: h });
+          scratch.getContext('2d').drawImage(picture, 0, 0);
+          const want = scratch.getContext('2d').getImageData(0, 0, w, h).data;
+          const held = Module.HEAPU32.subarray(at >> 2, (at >> 2) + w * h);
+          let worst = 0;
+          for (let i = 0; i < w * h; i++) {
+            let [r, g, b] = [want[4 * i], want[4 * i + 1], want[4 * i + 2]];
+            if (maskRows >= 0 && Math.floor(i / w) >= maskRows) r = g = b = r + g + b >= 384 ? 255 : 0;
+            const p = held[i];
+            worst = Math.max(worst, Math.abs(((p >> 16) & 255) - r), Math.abs(((p >> 8) & 255) - g), Math.abs((p & 255) - b));
+          }
+          return worst;
+        }, which, index, file, maskRows);
+        assert.equal(worst, 0, `${file}`);
+      }
+      assert.deepEqual(problems, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('a picture that does not come at first is waited for with a note, and the stage starts once it comes', async () => {
+    let failures = 0;
+    const { page, problems } = await openPage((path) => {
+      if (path !== '/pictures/picPlayground.webp' || failures >= 2) return true;
+      failures++;
+      return false;
+    });
+    try {
+      await page.goto(server.url);
+      await page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      await page.waitForSelector('#network-trouble', { timeout: 5000 });
+      await page.keyboard.press('Space');
+      await page.waitForFunction(inGameDealt, { timeout: 20000 });
+      assert.equal(await page.$('#network-trouble'), null, 'the note is gone');
+      assert.equal(failures, 2);
+      // The failed requests are the browser's own complaints; nothing else went wrong.
+      assert.deepEqual(problems.filter((p) => !p.includes('ERR_CONNECTION_FAILED')), []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('each precompressed twin is its file, compressed', async () => {
+    const names = await readdir(kSite, { recursive: true });
+    const twins = names.filter((n) => /\.(br|gz)$/.test(n));
+    assert.ok(twins.some((n) => n === 'pelbo-colors.wasm.br') && twins.some((n) => n === 'index.html.gz'));
+    for (const twin of twins) {
+      const packed = await readFile(join(kSite, twin));
+      const unpacked = twin.endsWith('.br') ? brotliDecompressSync(packed) : gunzipSync(packed);
+      assert.deepEqual(unpacked, await readFile(join(kSite, twin.slice(0, -3))), twin);
+    }
+  });
+});
