@@ -10,6 +10,7 @@ MainFormState MainForm;
 void ResetProgramState(Platform& platform) {
   MainBas = MainBasState{};
   MainForm = MainFormState{};
+  MainForm.Image = Surface(kWindowWidth, kWindowHeight, kBlack);
   MainForm.platform = &platform;
 }
 

@@ -86,7 +86,9 @@ struct BoardCursor {
 
 struct MainFormState {
   Platform* platform = nullptr;                        // where the main window lives
-  Surface Image{kWindowWidth, kWindowHeight, kBlack};  // the persistent window image
+  // The persistent window image, made by ResetProgramState: the program-wide instance is
+  // built before main runs, where running out of memory could not be reported.
+  Surface Image;
   bool ScrollTimerOn = false;                          // tmrScrollText
 
   // Dealing.
