@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { cp, mkdir, mkdtemp, readFile, rename, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+import { join, relative, resolve, sep } from 'node:path';
 import { execFileSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 
@@ -100,7 +100,10 @@ describe('the page as an app', () => {
       const names = Object.keys(caches);
       assert.equal(names.length, 1);
       const { readdir } = await import('node:fs/promises');
-      const site = (await readdir(kSite)).filter((f) => f !== 'service-worker.js' && !/\.(gz|br)$/.test(f));
+      const site = (await readdir(kSite, { recursive: true, withFileTypes: true }))
+        .filter((entry) => entry.isFile())
+        .map((entry) => relative(kSite, join(entry.parentPath ?? entry.path, entry.name)).split(sep).join('/'))
+        .filter((f) => f !== 'service-worker.js' && !/\.(gz|br)$/.test(f));
       assert.deepEqual(caches[names[0]].files.filter((f) => f !== '/').map((f) => f.slice(1)).sort(), site.sort(),
                        'every file of the page');
       console.log(`a first visit keeps ${caches[names[0]].files.length} addresses, ${caches[names[0]].bytes} bytes`);
@@ -126,7 +129,8 @@ describe('the page as an app', () => {
     let page = await newPage();
     const makeWorker = () => execFileSync(process.execPath, [resolve(kRoot, 'src/platform/web/make_service_worker.mjs'), folder]);
     try {
-      await cp(kSite, folder, { recursive: true });
+      // Without the precompressed twins, which would otherwise stand for the files changed below.
+      await cp(kSite, folder, { recursive: true, filter: (file) => !/\.(br|gz)$/.test(file) });
       await page.goto(own.url);
       await waitForIntro(page);
       await activeWorker(page);

@@ -19,7 +19,10 @@ let server, chromium;
 // A page whose requests pass through hold(url): a promise that lets the request go on when
 // it resolves (true) or fails it (false). Sources of the pictures are served under source/.
 async function openPage(hold = () => true) {
-  const page = await chromium.browser.newPage();
+  // A context of its own: no service worker or cache of an earlier page answers for the network.
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
+  page.once('close', () => context.close().catch(() => {}));
   const problems = [];
   page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });

@@ -135,7 +135,10 @@ describe('phones and tablets', () => {
       assert.equal((await probe(page)).board.flat().filter(([, hue]) => hue !== 0).length, 1, 'only the start stone');
       assert.deepEqual(await controlState(page, 'control-intro'), [null, false], 'Intro is offered in a game');
 
-      // A tap on a cell beside the start stone places the piece in hand there.
+      // A tap on a cell beside the start stone places the piece in hand there. The deal may
+      // still wait for the pieces' pictures, with the next piece not yet drawn: they come first.
+      await page.evaluate(() => PelboPictures.idle());
+      await waitForStage(page);
       const held = await probe(page);
       const cell = cellBesideStartStone(held);
       spot = await pageSpot(page, cell.x, cell.y);
