@@ -5,45 +5,87 @@
 #include "functions.inc"
 global_settings { assumed_gamma 1.0 max_trace_level 6 }
 
-// The sun stands out over the sea and ahead, off the right of the picture: the
-// seaward faces of the headlands catch it, the faces turned to us lie in shade.
-#declare Sun = vnormalize(<0.80, 0.36, 0.48>);
+// Late afternoon: the sun hangs low over the sea ahead, just inside the right of the
+// picture. The faces turned to us lie in shade, the seaward faces and the tops catch a
+// raking warm light, and the sea under the sun breaks into a path of glints.
+#declare Sun = vnormalize(<0.06, 0.125, 1>);
 
-light_source { Sun * 100000 color rgb <1.36, 1.18, 0.94> }
-light_source { <-2000, 3000, 4000> color rgb <0.14, 0.17, 0.24> shadowless }
+light_source { Sun * 100000 color rgb <1.95, 1.40, 0.82> }
+light_source { <-2000, 3000, -4000> color rgb <0.17, 0.19, 0.27> shadowless }
+
+// The clouds are drawn on a plane high over the sea: the sky's direction is projected
+// onto it (u, v), so they shrink and crowd towards the horizon as real clouds do.
+#declare SkyU = function(x, y, z) { x / (max(0, y) + 0.07) }
+#declare SkyV = function(x, y, z) { z / (max(0, y) + 0.07) }
+#declare CloudPat = function { pattern { bozo turbulence <0.9, 0.3, 0.6> octaves 8 omega 0.58 lambda 2.2 scale <1.5, 1, 0.75> } }
+// and a fine mackerel ripple, so the high sky is never a plain wash
+#declare FinePat = function { pattern { wrinkles turbulence 0.3 scale <0.06, 1, 0.035> } }
+#declare Cloud = function(x, y, z) {
+  min(0.999, max(0, 3.4 * (CloudPat(SkyU(x, y, z), 0, SkyV(x, y, z)) + 0.55 * FinePat(SkyU(x, y, z), 0, SkyV(x, y, z)) - 0.62)))
+}
+// how much thinner the cloud is a step towards the sun: those edges shine
+#declare Rim = function(x, y, z) {
+  min(0.999, max(0, 3.2 * (CloudPat(SkyU(x, y, z), 0, SkyV(x, y, z)) - CloudPat(SkyU(x, y, z), 0, SkyV(x, y, z) + 0.22)) + 0.15))
+}
+#declare SunX = Sun.x; #declare SunY = Sun.y; #declare SunZ = Sun.z;
+#declare SunNear = function(x, y, z) { max(0, x * SunX + y * SunY + z * SunZ) }
 
 sky_sphere {
+  // clear sky: pale gold at the horizon, a clean blue overhead
   pigment {
     gradient y
     color_map {
-      [0.00 color rgb <0.74, 0.80, 0.87>]
-      [0.06 color rgb <0.54, 0.66, 0.83>]
-      [0.40 color rgb <0.26, 0.45, 0.76>]
-      [1.00 color rgb <0.14, 0.29, 0.62>]
+      [0.00 color rgb <1.00, 0.80, 0.52>]
+      [0.05 color rgb <0.90, 0.78, 0.62>]
+      [0.16 color rgb <0.50, 0.62, 0.84>]
+      [0.40 color rgb <0.18, 0.38, 0.82>]
+      [1.00 color rgb <0.07, 0.21, 0.66>]
     }
   }
+  // the body of the clouds: slate undersides where they are thick, pale where thin
   pigment {
-    bozo
-    turbulence <0.7, 0.3, 0.7>
-    octaves 8 omega 0.6 lambda 2.2
+    function { Cloud(x, y, z) * (y > -0.02) }
     color_map {
-      [0.00 color rgbt <1, 1, 1, 1>]
-      [0.44 color rgbt <1, 1, 1, 1>]
-      [0.60 color rgbt <0.98, 0.97, 0.95, 0.40>]
-      [0.80 color rgbt <0.92, 0.92, 0.93, 0.08>]
-      [1.00 color rgbt <0.66, 0.69, 0.76, 0.02>]
+      [0.00 color rgbt <0.96, 0.86, 0.76, 1.0>]
+      [0.10 color rgbt <1.15, 0.88, 0.60, 0.30>]
+      [0.30 color rgbt <1.02, 0.66, 0.44, 0.0>]
+      [0.60 color rgbt <0.62, 0.38, 0.38, 0.0>]
+      [1.00 color rgbt <0.36, 0.26, 0.36, 0.0>]
     }
-    scale <0.5, 0.07, 0.5>
-    translate <0.2, 0.01, 0>
+  }
+  // gilded edges: the side of each cloud turned to the sun
+  pigment {
+    function { Cloud(x, y, z) * Rim(x, y, z) * (0.6 + 0.4 * pow(SunNear(x, y, z), 6)) }
+    color_map {
+      [0.00 color rgbt <1.0, 0.80, 0.50, 1.0>]
+      [0.15 color rgbt <1.0, 0.78, 0.48, 0.6>]
+      [0.50 color rgbt <1.05, 0.82, 0.52, 0.15>]
+      [1.00 color rgbt <1.15, 0.92, 0.62, 0.0>]
+    }
+  }
+  // the glow round the sun, strongest at the horizon
+  pigment {
+    function { min(0.999, pow(SunNear(x, y, z), 60) * 0.75 + pow(SunNear(x, y, z), 14) * 0.12) }
+    color_map {
+      [0.00 color rgbt <1.0, 0.75, 0.45, 1.0>]
+      [0.30 color rgbt <1.1, 0.82, 0.50, 0.65>]
+      [0.80 color rgbt <1.3, 1.05, 0.75, 0.15>]
+      [1.00 color rgbt <1.6, 1.40, 1.10, 0.0>]
+    }
+  }
+  // the sun itself, half veiled
+  pigment {
+    function { min(0.999, max(0, (SunNear(x, y, z) - 0.99955) * 5000)) }
+    color_map { [0 color rgbt <1.6, 1.3, 0.9, 1>] [1 color rgbt <3.0, 2.6, 2.0, 0>] }
   }
 }
 
 fog {
   fog_type 2
-  distance 13000
-  color rgb <0.68, 0.76, 0.85>
+  distance 16000
+  color rgb <0.86, 0.74, 0.60>
   fog_offset 0
-  fog_alt 300
+  fog_alt 260
 }
 
 // ---------------------------------------------------------------- the land
@@ -111,22 +153,29 @@ camera {
 }
 // dry-stone walls between the fields inland
 #declare Walls = function { pattern { crackle form <-1, 1, 0> turbulence 0.12 scale <90, 1000, 60> } }
-#declare Grass = texture {
-  pigment {
+#declare GrassBroad = pigment {
     bozo
     turbulence 0.5
     color_map {
-      [0.0 color rgb <0.07, 0.15, 0.04>]
-      [0.3 color rgb <0.12, 0.24, 0.06>]
-      [0.6 color rgb <0.18, 0.30, 0.08>]
-      [0.8 color rgb <0.25, 0.32, 0.11>]
-      [1.0 color rgb <0.31, 0.32, 0.17>]
+      [0.0 color rgb <0.05, 0.15, 0.04>]
+      [0.3 color rgb <0.08, 0.27, 0.06>]
+      [0.6 color rgb <0.11, 0.33, 0.07>]
+      [0.8 color rgb <0.17, 0.33, 0.09>]
+      [1.0 color rgb <0.22, 0.33, 0.13>]
     }
     octaves 7
     scale 40
+}
+#declare Grass = texture {
+  pigment {
+    average pigment_map {
+      [2 GrassBroad]
+      [1 bozo turbulence 0.7 octaves 5 scale 5
+         color_map { [0 color rgb <0.05, 0.12, 0.03>] [0.5 color rgb <0.11, 0.27, 0.06>] [1 color rgb <0.28, 0.40, 0.14>] }]
+    }
   }
-  normal { average normal_map { [1 granite 1.2 scale 2.5] [1 wrinkles 0.8 scale 12] } }
-  finish { diffuse 0.8 ambient 0 specular 0.02 }
+  normal { average normal_map { [1 granite 1.2 scale 2.5] [1 wrinkles 0.8 scale 12] [1 bumps 1.5 scale 4] } }
+  finish { diffuse 0.95 ambient 0 specular 0.02 }
 }
 texture {
   pigment {
@@ -165,8 +214,8 @@ texture {
     color_map {
       [0.0 color rgbt <0.10, 0.24, 0.05, 0.55>]
       [0.4 color rgbt <1, 1, 1, 1>]
-      [0.7 color rgbt <0.30, 0.45, 0.10, 0.60>]
-      [1.0 color rgbt <0.50, 0.50, 0.22, 0.55>]
+      [0.7 color rgbt <0.22, 0.45, 0.09, 0.60>]
+      [1.0 color rgbt <0.36, 0.46, 0.16, 0.55>]
     }
     scale <90, 1000, 60>
   }
@@ -276,28 +325,32 @@ object { HF texture { Ground } }
   pigment {
     // deeper water further out, darker where clouds shade it
     function { min(1, max(0, Sea(x, z) / 420 + 0.25 * (f_noise3d(x / 120, 9, z / 120) - 0.5)
-                              + 0.35 * (f_noise3d(x / 22, 15, z / 14) - 0.5)
+                              + 0.35 * (f_noise3d(x / 22, 15, z / 14) - 0.5) + 0.3 * (f_noise3d(x / 70, 16, z / 30) - 0.5)
                               + 0.9 * max(0, f_noise3d(x / 900, 10, z / 500) - 0.55))) }
     color_map {
-      [0.00 color rgb <0.10, 0.34, 0.34>]
-      [0.15 color rgb <0.05, 0.25, 0.30>]
-      [0.50 color rgb <0.03, 0.16, 0.28>]
-      [0.80 color rgb <0.02, 0.11, 0.23>]
-      [1.00 color rgb <0.01, 0.07, 0.16>]
+      [0.00 color rgb <0.02, 0.40, 0.38>]
+      [0.15 color rgb <0.01, 0.30, 0.36>]
+      [0.50 color rgb <0.00, 0.19, 0.36>]
+      [0.80 color rgb <0.00, 0.13, 0.30>]
+      [1.00 color rgb <0.00, 0.09, 0.22>]
     }
   }
   normal {
     average normal_map {
-      [2 wrinkles 0.7 scale <60, 1, 18> turbulence 0.3]
+      [3 wrinkles 1.1 scale <60, 1, 18> turbulence 0.3]
       [2 bumps 0.5 scale <9, 1, 4>]
       [2 wrinkles 1.2 scale <30, 1, 11> turbulence 0.5]
       [1 bumps 0.12 scale <6, 1, 2>]
       [1 ripples 0.15 scale 3 turbulence 0.8]
+      [1 bumps 0.6 scale <1.6, 1, 0.7>]
     }
   }
+  // a tight highlight on every wave facet that tilts to the low sun: the glitter path
+  // the low sun barely lights a level sea: its body colour is skylight scattered
+  // back out of the water, which the emission stands for
   finish {
-    diffuse 0.45 ambient 0
-    specular 0.12 roughness 0.02
+    diffuse 0.45 ambient 0 emission 0.26
+    specular 1.0 roughness 0.0015
     reflection { 0.03, 0.8 fresnel on }
     conserve_energy
   }
@@ -314,15 +367,19 @@ object { HF texture { Ground } }
 #declare Spent = function(x, z) {
   (Sea(x, z) > 0) * exp(-Sea(x, z) / 130) * max(0, 3 * (f_noise3d(x / 26, 30, z / 9) - 0.53))
 }
+// whitecaps over the open sea, where the wind tears the crests
+#declare Caps = function(x, z) {
+  (Sea(x, z) > 40) * max(0, 6 * (f_noise3d(x / 7, 41, z / 3.5) - 0.66)) * max(0, 0.6 + 2 * Lace(x, z)) * (f_noise3d(x / 150, 43, z / 90) > 0.42)
+}
 #declare Foam = function(x, z) {
-  max(0, min(1, 1.7 * Surf(x, z) - 0.45 + 1.3 * Lace(x, z))) + max(0, min(1, Spent(x, z) * (1.6 + 4 * Lace(x, z)) - 0.1))
+  max(0, min(1, 1.7 * Surf(x, z) - 0.45 + 1.3 * Lace(x, z))) + max(0, min(1, Spent(x, z) * (1.6 + 4 * Lace(x, z)) - 0.1)) + min(0.8, Caps(x, z))
 }
 plane {
   y, 0
   texture { Water }
   texture {
     pigment {
-      function { min(1, Foam(x, z)) }
+      function { min(0.999, Foam(x, z)) }
       color_map {
         [0.00 color rgbt <1, 1, 1, 1>]
         [0.08 color rgbt <0.88, 0.92, 0.92, 0.65>]
@@ -330,7 +387,8 @@ plane {
         [1.00 color rgbt <1.0, 1.0, 1.0, 0.0>]
       }
     }
-    finish { diffuse 1.0 ambient 0 emission 0.12 }
+    // lit by the whole sky as much as by the low sun: white, not gold
+    finish { diffuse 1.0 ambient 0 emission 0.42 }
   }
   interior { ior 1.33 }
 }
