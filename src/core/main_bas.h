@@ -85,11 +85,11 @@ struct BoardCursor {
 };
 
 struct MainFormState {
-  Platform* platform = nullptr;                        // where the main window lives
+  Platform* platform = nullptr;  // where the main window lives
   // The persistent window image, made by ResetProgramState: the program-wide instance is
   // built before main runs, where running out of memory could not be reported.
   Surface Image;
-  bool ScrollTimerOn = false;                          // tmrScrollText
+  bool ScrollTimerOn = false;  // tmrScrollText
 
   // Dealing.
   int16_t ShapeRange = 0;

@@ -9,8 +9,8 @@
 
 #include "core/platform.h"
 #include "platform/scroll_timer.h"
-#include "platform/sdl/url_opener.h"
 #include "platform/sdl/game_controllers.h"
+#include "platform/sdl/url_opener.h"
 #include "platform/sdl/window_view.h"
 
 namespace pelbo {
