@@ -96,6 +96,11 @@ describe('the web page loads', () => {
     try {
       await page.goto(server.url);
       await page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      // The game asks for the stage's backdrops just after its first frame: once it has, and
+      // every picture asked for by then is in, the key comes.
+      for (let i = 0; i < 100 && !requests.some((r) => r.startsWith('/pictures/picBack')); i++) {
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
       await page.evaluate(() => PelboPictures.idle());
       const fetchedBeforeKey = [...requests];
       await page.keyboard.press('Space');

@@ -97,8 +97,9 @@ describe('phones and tablets', () => {
         assert.ok(o.scrollWidth <= device.width && o.scrollHeight <= device.height, JSON.stringify(o));
         assert.ok(rect[0] >= 0 && rect[1] >= 0 && rect[0] + rect[2] <= device.width + 0.01 &&
                   rect[1] + rect[3] <= device.height + 0.01);
-        // The page's controls: on touch screens only, all on the screen and off the picture.
-        assert.equal(o.controls.length, device.touch ? 5 : 0, JSON.stringify(o.controls));
+        // The page's controls (play, intro, music, sound, full screen, colour marks): on touch
+        // screens only, all on the screen and off the picture.
+        assert.equal(o.controls.length, device.touch ? 6 : 0, JSON.stringify(o.controls));
         for (const [id, left, top, right, bottom] of o.controls) {
           assert.ok(left >= 0 && top >= 0 && right <= device.width && bottom <= device.height, `${id} on the screen`);
           const apart = right <= rect[0] || left >= rect[0] + rect[2] || bottom <= rect[1] || top >= rect[1] + rect[3];
@@ -135,11 +136,15 @@ describe('phones and tablets', () => {
       assert.equal((await probe(page)).board.flat().filter(([, hue]) => hue !== 0).length, 1, 'only the start stone');
       assert.deepEqual(await controlState(page, 'control-intro'), [null, false], 'Intro is offered in a game');
 
-      // A tap on a cell beside the start stone places the piece in hand there. The deal may
-      // still wait for the pieces' pictures, with the next piece not yet drawn: they come first.
+      // A tap on a cell beside the start stone places the piece in hand there, once the deal
+      // has settled (it may still be fetching the pieces' pictures, or picking the next piece).
       await page.evaluate(() => PelboPictures.idle());
       await waitForStage(page);
-      const held = await probe(page);
+      let held = await probe(page);
+      for (let seen = null; JSON.stringify(held) !== seen; held = await probe(page)) {
+        seen = JSON.stringify(held);
+        await sleep(300);
+      }
       const cell = cellBesideStartStone(held);
       spot = await pageSpot(page, cell.x, cell.y);
       await page.touchscreen.tap(spot.x, spot.y);

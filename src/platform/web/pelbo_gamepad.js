@@ -18,25 +18,37 @@ const PelboGamepad = (() => {
   let marks = false;
 
   // ---- the switch ----
+  // With a finger it is one of the page's controls, in their strip; with a mouse, a small
+  // switch in the top right corner.
+  const inStrip = matchMedia('(pointer: coarse)').matches && document.getElementById('controls');
   const button = document.createElement('button');
   button.id = 'colour-marks';
   button.type = 'button';
   button.tabIndex = -1;  // never the keyboard's focus: space and Enter belong to the game
-  button.textContent = 'Colour marks';
   button.title = 'Mark every piece with the first letter of its colour (C)';
-  button.style.cssText = 'position:fixed;top:4px;right:4px;z-index:2;font:12px sans-serif;padding:2px 6px;' +
-    'color:#ddd;background:rgba(0,0,0,0.6);border:1px solid #888;border-radius:4px;cursor:pointer;';
+  if (inStrip) {
+    button.className = 'page-control';
+    button.setAttribute('aria-label', 'Colour marks');
+    button.append('Marks', Object.assign(document.createElement('span'), { className: 'state' }));
+  } else {
+    button.textContent = 'Colour marks';
+    button.style.cssText = 'position:fixed;top:4px;right:4px;z-index:2;font:12px sans-serif;padding:2px 6px;' +
+      'color:#ddd;background:rgba(0,0,0,0.6);border:1px solid #888;border-radius:4px;cursor:pointer;';
+  }
   function show() {
     button.setAttribute('aria-pressed', String(marks));
-    button.style.borderColor = marks ? '#ffd600' : '#888';
+    if (inStrip) button.querySelector('.state').textContent = marks ? 'on' : 'off';
+    else button.style.borderColor = marks ? '#ffd600' : '#888';
   }
   function switchMarks() {
     marks = !marks;
     show();
     PelboPage.pushKey(kC);
   }
-  // The click is the switch's alone: the game must not take it for a click on the board.
-  button.addEventListener('mousedown', (e) => { e.stopPropagation(); e.preventDefault(); });
+  // The press is the switch's alone: the game must not take it for a click on the board.
+  for (const kind of ['pointerdown', 'mousedown']) {
+    button.addEventListener(kind, (e) => { e.stopPropagation(); e.preventDefault(); });
+  }
   button.addEventListener('click', (e) => { e.stopPropagation(); switchMarks(); });
   window.addEventListener('keydown', (e) => {
     if (e.keyCode === kC && !e.repeat && !e.ctrlKey && !e.metaKey && !e.altKey) {
@@ -45,7 +57,7 @@ const PelboGamepad = (() => {
     }
   });
   show();
-  document.body.appendChild(button);
+  (inStrip || document.body).appendChild(button);
   // ?colour-marks starts with the marks on, as the desktop's --colour-marks does.
   if (new URLSearchParams(location.search).has('colour-marks')) switchMarks();
 

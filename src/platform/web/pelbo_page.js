@@ -224,7 +224,7 @@ const PelboPage = (() => {
   // Pointer events serve mouse, finger and pen alike: a tap acts at once, and a cancelled
   // pointerdown brings no emulated mouse events after it, so nothing acts twice. The page's
   // own controls (pelbo_controls.js) take their taps themselves.
-  const onControls = (e) => e.target instanceof Element && e.target.closest('.page-control');
+  const onControls = (e) => e.target instanceof Element && e.target.closest('.page-control, #colour-marks');
   let fingersDown = 0;
   window.addEventListener('pointerdown', (e) => {
     if (e.pointerType !== 'mouse') fingersDown++;
