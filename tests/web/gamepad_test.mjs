@@ -129,7 +129,11 @@ describe('the web page with a game controller', () => {
   test('unplugged and plugged in again, Back goes to the title', async () => {
     await page.evaluate(() => { window.testPads = []; });
     await sleep(200);
-    await page.evaluate(() => { window.testPads = [window.newTestPad()]; });
+    // Plugged in again, a controller is announced, as browsers do.
+    await page.evaluate(() => {
+      window.testPads = [window.newTestPad()];
+      window.dispatchEvent(new Event('gamepadconnected'));
+    });
     await sleep(200);
     await press(kBack);
     await until(() => !JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).inGame);

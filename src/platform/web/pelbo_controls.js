@@ -44,8 +44,7 @@
       button.querySelector('.state').textContent = on ? 'on' : 'off';
     }
   }
-  PelboPage.onGameState = show;
-  show(PelboPage.game);
+  PelboPage.watchGame(show);
 
   // ---- full screen, in landscape where the browser allows it ----
   const fullScreenOffered = document.fullscreenEnabled && document.documentElement.requestFullscreen;

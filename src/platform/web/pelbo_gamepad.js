@@ -1,10 +1,10 @@
 // Game controllers and the colour marks switch on the page. A controller's buttons and left
 // stick reach the game as the keys that do the same (pelbo_page.js queues them), read from
-// the Gamepad API on every frame; controllers come and go as they are plugged in. The switch
-// sends C, as the key does, and shows whether the marks are on.
+// the Gamepad API on every frame while one is connected; controllers come and go as they are
+// plugged in. The switch sends C, as the key does, and shows whether the game has the marks on.
 'use strict';
 
-const PelboGamepad = (() => {
+(() => {
   const kEnter = 13, kEscape = 27, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
   const kC = 67, kX = 88;
   // The standard mapping's buttons: A places, X sets aside, Y switches the marks, Back and
@@ -15,7 +15,6 @@ const PelboGamepad = (() => {
   const kLeanIn = 0.5, kLeanOut = 0.25;
 
   const pads = new Map();  // gamepad index -> { pressed: Set of buttons, x, y }
-  let marks = false;
 
   // ---- the switch ----
   // With a finger it is one of the page's controls, in their strip; with a mouse, a small
@@ -35,40 +34,23 @@ const PelboGamepad = (() => {
     button.style.cssText = 'position:fixed;top:4px;right:4px;z-index:2;font:12px sans-serif;padding:2px 6px;' +
       'color:#ddd;background:rgba(0,0,0,0.6);border:1px solid #888;border-radius:4px;cursor:pointer;';
   }
-  function show() {
-    button.setAttribute('aria-pressed', String(marks));
-    if (inStrip) button.querySelector('.state').textContent = marks ? 'on' : 'off';
-    else button.style.borderColor = marks ? '#ffd600' : '#888';
+  function show(game) {
+    button.setAttribute('aria-pressed', String(game.colourMarks));
+    if (inStrip) button.querySelector('.state').textContent = game.colourMarks ? 'on' : 'off';
+    else button.style.borderColor = game.colourMarks ? '#ffd600' : '#888';
   }
-  function switchMarks() {
-    marks = !marks;
-    show();
-    PelboPage.pushKey(kC);
-  }
+  const switchMarks = () => PelboPage.pressKey(kC);
   // The press is the switch's alone: the game must not take it for a click on the board.
   for (const kind of ['pointerdown', 'mousedown']) {
     button.addEventListener(kind, (e) => { e.stopPropagation(); e.preventDefault(); });
   }
   button.addEventListener('click', (e) => { e.stopPropagation(); switchMarks(); });
-  window.addEventListener('keydown', (e) => {
-    if (e.keyCode === kC && !e.repeat && !e.ctrlKey && !e.metaKey && !e.altKey) {
-      marks = !marks;
-      show();
-    }
-  });
-  show();
+  PelboPage.watchGame(show);
   (inStrip || document.body).appendChild(button);
   // ?colour-marks starts with the marks on, as the desktop's --colour-marks does.
   if (new URLSearchParams(location.search).has('colour-marks')) switchMarks();
 
   // ---- controllers ----
-  function press(code) {
-    if (code === kC) {
-      switchMarks();
-    } else {
-      PelboPage.pushKey(code);
-    }
-  }
 
   function lean(value, was) {
     if (value >= kLeanIn) return 1;
@@ -90,19 +72,27 @@ const PelboGamepad = (() => {
       }
       for (const [index, code] of kButtonKeys) {
         const down = !!pad.buttons[index]?.pressed;
-        if (down && !state.pressed.has(index)) press(code);
+        if (down && !state.pressed.has(index)) PelboPage.pressKey(code);
         if (down) state.pressed.add(index); else state.pressed.delete(index);
       }
       const x = lean(pad.axes[0] ?? 0, state.x), y = lean(pad.axes[1] ?? 0, state.y);
-      if (x !== state.x && x !== 0) press(x < 0 ? kLeft : kRight);
-      if (y !== state.y && y !== 0) press(y < 0 ? kUp : kDown);
+      if (x !== state.x && x !== 0) PelboPage.pressKey(x < 0 ? kLeft : kRight);
+      if (y !== state.y && y !== 0) PelboPage.pressKey(y < 0 ? kUp : kDown);
       state.x = x;
       state.y = y;
     }
     for (const index of [...pads.keys()]) if (!seen.has(index)) pads.delete(index);
+    // No controller, no frame-by-frame work: polling starts again when one connects.
+    polling = seen.size > 0;
+    if (polling) requestAnimationFrame(poll);
+  }
+  let polling = false;
+  function startPolling() {
+    if (polling) return;
+    polling = true;
     requestAnimationFrame(poll);
   }
-  requestAnimationFrame(poll);
-
-  return { get marks() { return marks; } };
+  window.addEventListener('gamepadconnected', startPolling);
+  // A controller the browser already shows (one used on an earlier page) needs no new event.
+  if (navigator.getGamepads && [...navigator.getGamepads()].some((pad) => pad?.connected)) startPolling();
 })();

@@ -273,6 +273,8 @@ const PelboPage = (() => {
     }, { once: true });
   })();
 
+  const gameWatchers = [];
+
   return {
     folder,
     music,
@@ -280,11 +282,6 @@ const PelboPage = (() => {
     deferMusicPlayer(promise) { playerTime = promise; },
     playWave,
     takeEvent() { return queue.shift(); },
-    // A key from elsewhere on the page (a game controller, the colour marks switch).
-    pushKey(code) {
-      push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
-      startAudio();
-    },
     // Resolves after ms milliseconds, or sooner when the page queues an event.
     sleep(ms) {
       return new Promise((resolve) => {
@@ -311,19 +308,23 @@ const PelboPage = (() => {
       canvas.style.height = `${h / r}px`;
       PelboPage.onLayOut?.();
     },
-    // Queues a key press as if typed (the page's controls stand in for keys).
+    // Queues a key press as if typed (the page's controls and game controllers stand in for keys).
     pressKey(code) {
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
       startAudio();
     },
     // Queues a new lay-out of the page (the controls appeared or moved).
     relayOut: () => resized(),
-    // The game's state as the page's controls show it; onGameState is theirs to set.
-    gameState(inGame, musicOn, soundOn) {
-      PelboPage.game = { inGame, musicOn, soundOn };
-      PelboPage.onGameState?.(PelboPage.game);
+    // The game's state as the page's controls show it: each watcher is told now and on every change.
+    gameState(inGame, musicOn, soundOn, colourMarks) {
+      PelboPage.game = { inGame, musicOn, soundOn, colourMarks };
+      gameWatchers.forEach((watch) => watch(PelboPage.game));
     },
-    game: { inGame: false, musicOn: true, soundOn: true },
+    watchGame(watch) {
+      gameWatchers.push(watch);
+      watch(PelboPage.game);
+    },
+    game: { inGame: false, musicOn: true, soundOn: true, colourMarks: false },
     // Opens a web address in a new tab; during a finger's touch, at its release.
     openUrl(url) {
       if (fingersDown > 0) pendingUrl = url;

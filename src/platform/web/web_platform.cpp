@@ -49,8 +49,8 @@ EM_JS(void, page_picture_area, (double* out), {
   HEAPF64.set([a.x, a.y, a.width, a.height], out >> 3);
 });
 EM_JS(void, page_place_canvas, (int x, int y, int w, int h), { PelboPage.placeCanvas(x, y, w, h); });
-EM_JS(void, page_game_state, (int in_game, int music_on, int sound_on), {
-  PelboPage.gameState(in_game != 0, music_on != 0, sound_on != 0);
+EM_JS(void, page_game_state, (int in_game, int music_on, int sound_on, int colour_marks), {
+  PelboPage.gameState(in_game != 0, music_on != 0, sound_on != 0, colour_marks != 0);
 });
 EM_JS(void, page_show_canvas, (), { PelboPage.showCanvas(); });
 EM_JS(void, page_put_pixels, (const uint8_t* rgba, int x, int y, int w, int h), {
@@ -97,10 +97,11 @@ void WebPlatform::LayOut() {
 }
 
 void WebPlatform::ReportGameState() {
-  const int state = (MainBas.InGame != 0 ? 1 : 0) | (MainBas.MusicOn != 0 ? 2 : 0) | (MainBas.SoundOn != 0 ? 4 : 0);
+  const int state = (MainBas.InGame != 0 ? 1 : 0) | (MainBas.MusicOn != 0 ? 2 : 0) | (MainBas.SoundOn != 0 ? 4 : 0) |
+                    (MainBas.ColourMarks != 0 ? 8 : 0);
   if (state == reported_state_) return;
   reported_state_ = state;
-  page_game_state(state & 1, state & 2, state & 4);
+  page_game_state(state & 1, state & 2, state & 4, state & 8);
 }
 
 bool WebPlatform::TakePageEvent(Event& event) {
