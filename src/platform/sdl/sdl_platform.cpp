@@ -49,12 +49,12 @@ bool SdlPlatform::Open(int scale, bool fullscreen) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  TolerateVanishedWindows();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error_ = SDL_GetError();
     return false;
   }
   video_ready_ = true;
-  TolerateVanishedWindows();
   // SDL quietly falls back to an invisible offscreen display when there is no real one;
   // a game nobody can see is a failure unless that driver was asked for.
   const char* driver = SDL_GetCurrentVideoDriver();

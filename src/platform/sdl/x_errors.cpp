@@ -4,7 +4,6 @@
 #include <X11/Xlib.h>
 
 #include <cstdio>
-#include <cstring>
 
 namespace pelbo {
 
@@ -36,10 +35,9 @@ int OnXError(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void TolerateVanishedWindows() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || std::strcmp(driver, "x11") != 0 || previous != nullptr) return;
+  if (previous != nullptr) return;
   // SDL loads Xlib itself; the game takes the one function it needs from the same library
-  // rather than linking it.
+  // rather than linking it. Without Xlib (a Wayland-only system) there is nothing to catch.
   void* xlib = SDL_LoadObject("libX11.so.6");
   if (xlib == nullptr) return;
   const auto set = reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(xlib, "XSetErrorHandler"));

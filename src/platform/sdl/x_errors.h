@@ -8,7 +8,11 @@
 
 namespace pelbo {
 
-// Installs the handler when SDL draws through X11; call after the video system started.
+// Installs the handler for every X connection of the process; call before SDL starts its
+// video system. SDL keeps the handler it finds at start-up and puts it back when it shuts
+// down, before it closes the connection that wakes its event wait: only a handler installed
+// first is still there when that connection's late errors are read (a wake-up sent to the
+// window just as it closed).
 void TolerateVanishedWindows();
 
 }  // namespace pelbo
