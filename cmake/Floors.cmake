@@ -49,13 +49,14 @@ function(pelbo_floor target folder)
 endfunction()
 
 # The game's floors from gfx to shell, and pelbo_game, the whole of them. EMBEDDED is the
-# generated source of the embedded files (pelbo_embed_files); STB the folder holding stb/.
+# generated source of the embedded files (pelbo_embed_files) and any file made for it; STB the
+# folder holding stb/.
 function(pelbo_game_floors)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "EMBEDDED;STB" "")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "STB" "EMBEDDED")
   pelbo_floor(pelbo_gfx gfx)
   pelbo_floor(pelbo_core core BELOW pelbo_gfx)
   pelbo_floor(pelbo_platform platform BELOW pelbo_core)
-  pelbo_floor(pelbo_assets assets BELOW pelbo_platform SOURCES "${arg_EMBEDDED}")
+  pelbo_floor(pelbo_assets assets BELOW pelbo_platform SOURCES ${arg_EMBEDDED})
   # The version record, made from the project's version; beside the tree, which holds links only.
   set(generated "${CMAKE_BINARY_DIR}/floors/pelbo_assets.generated")
   configure_file("${PELBO_ROOT}/src/assets/version.h.in" "${generated}/assets/version.h" @ONLY)
@@ -70,4 +71,13 @@ function(pelbo_game_floors)
   target_include_directories(pelbo_presentation SYSTEM PRIVATE "${arg_STB}")
   add_library(pelbo_game INTERFACE)
   target_link_libraries(pelbo_game INTERFACE pelbo_shell)
+endfunction()
+
+# The game's floors (and the OTHERS named) compiled with TARGET's own compile options as well,
+# as when all was one program: the page sets its optimisation on the program.
+function(pelbo_floors_compile_like target)
+  foreach(floor pelbo_gfx pelbo_core pelbo_platform pelbo_assets pelbo_presentation pelbo_audio pelbo_rules
+                pelbo_play pelbo_shell ${ARGN})
+    target_compile_options(${floor} PRIVATE "$<TARGET_PROPERTY:${target},COMPILE_OPTIONS>")
+  endforeach()
 endfunction()
