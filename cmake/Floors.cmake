@@ -43,6 +43,9 @@ function(pelbo_floor target folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "BELOW;SOURCES")
   file(GLOB sources CONFIGURE_DEPENDS "${PELBO_ROOT}/src/${folder}/*.cpp")
   add_library(${target} STATIC ${sources} ${arg_SOURCES})
+  # An archive needs the floors below only when a program links them all: the floors
+  # compile side by side, not one after the other.
+  set_target_properties(${target} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
   pelbo_floor_headers(${target} "${folder}")
   target_link_libraries(${target} PUBLIC ${arg_BELOW})
   pelbo_strict_warnings(${target})
