@@ -48,3 +48,11 @@ function(pelbo_game_pictures out_var asset_dir)
   endforeach()
   set(${out_var} ${kept} PARENT_SCOPE)
 endfunction()
+
+# The files every build of the game embeds: the PICTURES given, the sound effects and the
+# window's icon from ASSET_DIR, and the label FONT.
+function(pelbo_embed_game_files out_cpp asset_dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "FONT" "PICTURES")
+  file(GLOB waves CONFIGURE_DEPENDS "${asset_dir}/sounds/effect*.wav")
+  pelbo_embed_files("${out_cpp}" ${arg_PICTURES} ${waves} "${asset_dir}/icon/pelbo-colors-32.qoi" "${arg_FONT}")
+endfunction()

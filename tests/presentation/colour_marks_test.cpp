@@ -332,6 +332,7 @@ TEST_F(ColourMarksTest, UnderEachColourBlindnessEveryPairOfPiecesIsToldApartByMa
     std::vector<Pair> pairs;
     for (int a = 1; a <= kHues; ++a) {
       for (int b = a + 1; b <= kHues; ++b) {
+        // cppcheck-suppress containerOutOfBounds ; mean holds kHues + 1 colours, b is at most kHues
         const double colour = Ciede2000(mean[static_cast<size_t>(a)], mean[static_cast<size_t>(b)]);
         // The marks as seen: pixels of the two marks, composited on black, whose simulated
         // colours differ plainly (a white letter against the other's black rim or ground).

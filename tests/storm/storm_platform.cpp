@@ -24,7 +24,7 @@ StormPlatform::StormPlatform(EventSource& source, std::function<void()> at_every
 
 void StormPlatform::Present(const Surface& image, const Rect& dirty) {
   if (!presenting || dirty.Empty()) return;
-  ++presents;
+  ++changing_presents;
   Blit(seen, dirty.x, dirty.y, dirty.w, dirty.h, image, dirty.x, dirty.y, RasterOp::Copy);
 }
 

@@ -37,7 +37,7 @@ class StormPlatform : public ScriptedPlatform {
 
   Surface seen{600, 400};      // the window as the player sees it
   bool presenting = true;      // off while the storm draws for its own checks
-  uint64_t presents = 0;       // presents that changed something
+  uint64_t changing_presents = 0;  // presents that changed something
   uint64_t events = 0;         // input events handed to the game
   uint64_t waves_played = 0;
   uint64_t urls_opened = 0;

@@ -134,7 +134,7 @@ class Storm {
       last_stage_index_ = MainBas.StageIndex;
     }
     // The pictures are compared again only when something was drawn or the data changed.
-    const ScreenInputs inputs = ScreenInputs::Now(os_.presents);
+    const ScreenInputs inputs = ScreenInputs::Now(os_.changing_presents);
     if (inputs == last_inputs_) return MaybeArrange();
     last_inputs_ = inputs;
     Require(FirstDifference(os_.seen, MainForm.Image, "the window differs from the window image"), "screen");

@@ -13,7 +13,7 @@ struct Raster {
   int w = 0, h = 0;
   std::vector<Pixel> px;
   Raster() = default;
-  Raster(int width, int height, Pixel fill = {}) : w(width), h(height), px(size_t(width) * height, fill) {}
+  Raster(int width, int height, const Pixel& fill = {}) : w(width), h(height), px(size_t(width) * height, fill) {}
   Pixel& at(int x, int y) { return px[size_t(y) * w + x]; }
   const Pixel& at(int x, int y) const { return px[size_t(y) * w + x]; }
 };

@@ -35,6 +35,7 @@ const std::array<std::array<const char*, kGlyphH>, 8> kLetters = {{
 
 bool Ink(int mark, int gx, int gy) {
   if (gx < 0 || gy < 0 || gx >= kGlyphW || gy >= kGlyphH) return false;
+  // cppcheck-suppress charLiteralWithCharPtrCompare ; the last index picks a character of the row
   return kLetters[size_t(mark)][size_t(gy)][gx] == '#';
 }
 

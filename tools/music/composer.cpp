@@ -317,7 +317,7 @@ void ParseLine(const Song& song, Pattern& pat, int ch, const Instrument& ins,
     int volume = -1;
     if (const size_t at = tail.find('@'); at != std::string::npos) {
       volume = std::stoi(tail.substr(at + 1));
-      tail = tail.substr(0, at);
+      tail.resize(at);
       if (volume < 0 || volume > 64) Fail(where + ": volume out of range");
     }
     const int len = std::stoi(tail);

@@ -28,7 +28,7 @@ std::vector<uint8_t> ReadModuleFile(const std::string& path, size_t max_bytes) {
   if (size <= 0 || static_cast<uint64_t>(size) > max_bytes) return {};
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return {};
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) return {};
   return bytes;
 }
 

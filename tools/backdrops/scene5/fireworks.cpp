@@ -22,12 +22,12 @@ namespace {
 using Rng = tools::SplitMix64<double>;
 using Rgb = tools::Colour<double>;
 
-Rgb Mix(Rgb a, Rgb b, double t) { return a * (1 - t) + b * t; }
+Rgb Mix(const Rgb& a, const Rgb& b, double t) { return a * (1 - t) + b * t; }
 
 struct Canvas : tools::Raster<Rgb> {
   Canvas(int w_, int h_) : Raster(w_, h_) {}
   // A soft round dot, additive.
-  void Splat(double x, double y, double radius, Rgb c) {
+  void Splat(double x, double y, double radius, const Rgb& c) {
     const int r = static_cast<int>(std::ceil(radius * 2.5));
     const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
     const double inv = 1.0 / (radius * radius);

@@ -182,6 +182,7 @@ TEST(MusicModule, SectionsRiseAndFall) {
     if (got == 0) break;
     ASSERT_GE(order, 0);
     ASSERT_LT(order, orders);
+    // cppcheck-suppress constStatement ; a sum into energy[order], which cppcheck reads as a bare access
     for (size_t i = 0; i < 2 * got; ++i) energy[order] += double{buf[i]} * buf[i];
     frames[order] += got;
   }

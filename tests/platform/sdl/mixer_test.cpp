@@ -116,6 +116,7 @@ TEST(Mixer, ResamplesASineFaithfully) {
       const double exact = 0.5 * std::sin(2 * std::numbers::pi * c.hz * t);
       worst = std::max(worst, std::abs(out[2 * k] - exact));
     }
+    // cppcheck-suppress invalidFunctionArg ; the message is printed only when worst is above 0.5e-3
     EXPECT_LT(worst, 0.5e-3) << "error " << 20 * std::log10(worst / 0.5) << " dB";
   }
 }

@@ -43,7 +43,7 @@ std::vector<uint8_t> LoudEffect() {
   for (int i = 0; i < 11025 / 2; ++i) {
     const int16_t v = (i * 440 * 2 / 11025) % 2 == 0 ? 30000 : -30000;
     data.push_back(static_cast<uint8_t>(v & 0xFF));
-    data.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
+    data.push_back(static_cast<uint8_t>(static_cast<uint16_t>(v) >> 8));
   }
   return test::PcmWave(1, 11025, 16, data);
 }
