@@ -21,8 +21,9 @@ const PelboPictures = (() => {
     return { url: `pictures/${name.replace(/\.[a-z]+$/, '')}.webp`, kind: kPixels };
   }
 
-  async function pixelsOf(blob) {
-    const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  // source: a blob of the file, or the page's own picture element.
+  async function pixelsOf(source) {
+    const bitmap = await createImageBitmap(source, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
     const canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(bitmap.width, bitmap.height)
       : Object.assign(document.createElement('canvas'), { width: bitmap.width, height: bitmap.height });
     const context = canvas.getContext('2d');
@@ -56,11 +57,17 @@ const PelboPictures = (() => {
     const { url, kind } = source(name);
     for (let attempt = 0; ; attempt++) {
       try {
-        // The page's head starts fetching the intro screen before any script has come.
-        const started = name === 'picIntro.qoi' && attempt === 0 ? window.pelboIntroFetch : null;
-        const response = await (started ?? fetch(url));
-        if (!response.ok) throw new Error(`HTTP ${response.status}`);
-        const picture = kind === kPixels ? await pixelsOf(await response.blob()) : await fileOf(response);
+        // The page shows the intro screen from its own picture before any script has come.
+        const shown = name === 'picIntro.qoi' && attempt === 0 ? document.getElementById('intro') : null;
+        let picture;
+        if (shown) {
+          await shown.decode();
+          picture = await pixelsOf(shown);
+        } else {
+          const response = await fetch(url);
+          if (!response.ok) throw new Error(`HTTP ${response.status}`);
+          picture = kind === kPixels ? await pixelsOf(await response.blob()) : await fileOf(response);
+        }
         failing.delete(name);
         showTrouble();
         return picture;
