@@ -49,11 +49,10 @@ const PelboLoader = (() => {
 
   let started;
   const programStarted = new Promise((resolve) => { started = resolve; });
-  // The music player comes after the pictures the game has asked for by then: a player who
-  // starts at once needs the stage's pictures first, and one who reads the intro first
-  // gets both before the key.
-  const playerTime = programStarted.then(() => new Promise((resolve) => setTimeout(resolve, 0)))
-    .then(() => PelboPictures.idle());
+  // The music player comes after the first stage's pictures, which the game asks for once it
+  // shows the intro: a player who starts at once needs them first, and one who reads the
+  // intro first gets both before the key.
+  const playerTime = programStarted.then(() => PelboPictures.askedBeyondIntro()).then(() => PelboPictures.idle());
   PelboPage.deferMusicPlayer(playerTime);
   playerTime.then(() => PelboPage.prepareAudio());
 

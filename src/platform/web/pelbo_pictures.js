@@ -8,12 +8,15 @@
 
 const PelboPictures = (() => {
   const kPixels = 1, kFile = 2;
-  const kAtOnce = 2;
+  // Enough that each request's round trip hides behind the others' bytes on a slow network.
+  const kAtOnce = 4;
   const kRetryDelays = [500, 1500, 4000, 10000];  // between tries at a picture that did not come
   const pictures = new Map();  // file name as the game knows it -> promise of the picture
   const waiting = [];          // [name, start] not yet fetching
   let running = 0;
   let idleWaiters = [];
+  let beyondIntro;
+  const askedBeyondIntro = new Promise((resolve) => { beyondIntro = resolve; });
 
   // Where a picture lies, by the name of the file the program would carry.
   function source(name) {
@@ -105,6 +108,7 @@ const PelboPictures = (() => {
   function request(name, urgent) {
     let picture = pictures.get(name);
     if (!picture) {
+      if (name !== 'picIntro.qoi') beyondIntro();
       picture = new Promise((start) => (urgent ? waiting.unshift([name, start]) : waiting.push([name, start])));
       pictures.set(name, picture);
       pump();
@@ -127,6 +131,9 @@ const PelboPictures = (() => {
       const picture = done.get(name);
       if (picture?.data) heap.set(picture.data, out);
     },
+    // Resolves once the game has asked for a picture other than the intro screen: it asks
+    // for the first stage's just after the intro's first frame.
+    askedBeyondIntro: () => askedBeyondIntro,
     // Resolves once nothing is being fetched or waits to be.
     idle() {
       return new Promise((resolve) => {
