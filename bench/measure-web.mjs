@@ -96,10 +96,14 @@ function watchPage() {
     }
   };
   requestAnimationFrame(look);
-  addEventListener('keydown', () => { if (!m.key) m.key = performance.now(); }, true);
+  addEventListener('keydown', () => {
+    if (m.key) return;
+    m.key = performance.now();
+    m.reportsAtKey = typeof PelboPage === 'undefined' ? 0 : PelboPage.music.progress;
+  }, true);
   // The stage's first frame: the first whole-screen present after the key; the board dealt:
-  // the current piece in hand; the music: its first rendered block (a position report less
-  // the position it reports).
+  // the current piece in hand; the music: its first rendered block after the key (the worklet
+  // reports its position after every tenth of a second of sound it renders).
   const hook = setInterval(() => {
     if (typeof PelboPage === 'undefined' || !PelboPage.putPixels) return;
     clearInterval(hook);
@@ -116,7 +120,7 @@ function watchPage() {
       m.dealt = performance.now();
     }
     const music = PelboPage.music.state();
-    if (!m.music && music.progress > 0) m.music = performance.now() - music.position * 1000;
+    if (!m.music && music.progress > m.reportsAtKey) m.music = performance.now() - 100;
     if (m.dealt && m.music) clearInterval(poll);
   }, 10);
 }
@@ -147,6 +151,9 @@ async function load(browser, url, { slow, play }) {
   };
   cdp.on('Network.loadingFinished', finished);
   cdp.on('Network.loadingFailed', finished);
+  // Quiet: nothing in flight in the page's log or at the server (the worklet's files) for two seconds.
+  const quiet = () => inFlight.size === 0 && server.busy() === 0 && Date.now() - lastActivity >= 2000;
+  const watchServer = setInterval(() => { if (server.busy()) lastActivity = Date.now(); }, 50);
   const total = () => [...bytes.values()].reduce((a, b) => a + b, 0);
   let bytesBeforeShown = 0;
   await page.exposeFunction('pelboShown', () => { bytesBeforeShown = total(); });
@@ -157,7 +164,7 @@ async function load(browser, url, { slow, play }) {
   const result = { shown: await page.evaluate(() => window.pelboMeasure.shown) };
   if (play) {
     // A patient player waits until the page has fetched what it fetches ahead.
-    while (kPatient && (inFlight.size > 0 || Date.now() - lastActivity < 2000)) await new Promise((r) => setTimeout(r, 100));
+    while (kPatient && !quiet()) await new Promise((r) => setTimeout(r, 100));
     await page.keyboard.press('Space');
     await page.waitForFunction(() => window.pelboMeasure.dealt > 0 && window.pelboMeasure.music > 0,
                                { timeout: 120000, polling: 50 }).catch(() => {});
@@ -165,8 +172,9 @@ async function load(browser, url, { slow, play }) {
     Object.assign(result, { stage: m.stage - m.key, dealt: m.dealt - m.key, music: m.music - m.key, program: m.program });
   }
   // The whole visit: until nothing has crossed the wire for two seconds.
-  while (inFlight.size > 0 || Date.now() - lastActivity < 2000) await new Promise((r) => setTimeout(r, 100));
+  while (!quiet()) await new Promise((r) => setTimeout(r, 100));
   await new Promise((r) => setTimeout(r, 200));
+  clearInterval(watchServer);
   result.before = Math.max(bytesBeforeShown, 1);
   // Worklets fetch outside the page's own network log: the server counts everything.
   result.visit = Math.max(total(), server.sent() - sentAtStart);

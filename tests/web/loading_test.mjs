@@ -102,6 +102,47 @@ describe('the web page loads', () => {
     }
   });
 
+  test('the intro is painted while the page\'s scripts are still on their way; the program is asked for once the intro\'s bytes are in', async () => {
+    const held = (release) => new Promise((resolve) => { release.go = () => resolve(true); });
+    // First load: every script held back.
+    const scripts = {};
+    const scriptsHeld = held(scripts);
+    const first = await openPage((path) => (path.endsWith('.js') ? scriptsHeld : true));
+    try {
+      // The page is not loaded while its deferred scripts are missing.
+      const loaded = first.page.goto(server.url);
+      // Polled at each frame the page draws: a script that held back drawing would time out.
+      await first.page.waitForFunction(() => document.getElementById('intro').complete, { polling: 'raf', timeout: 10000 });
+      assert.equal(await first.page.evaluate(() => typeof PelboPage), 'undefined', 'no script has run');
+      scripts.go();
+      await loaded;
+      await first.page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+    } finally {
+      await first.page.close();
+    }
+    // Second load: the intro's bytes held back.
+    const asked = [];
+    const intro = {};
+    const introHeld = held(intro);
+    const second = await openPage((path) => {
+      asked.push(path);
+      return path === '/pictures/picIntro.webp' ? introHeld : true;
+    });
+    try {
+      await second.page.goto(server.url, { waitUntil: 'domcontentloaded' });
+      await second.page.waitForFunction(() => typeof PelboLoader === 'object', { timeout: 10000 });
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      const program = ['/pelbo-colors.js', '/pelbo-colors.wasm', '/PelboColors.snd'];
+      assert.deepEqual(program.filter((p) => asked.includes(p)), [], 'nothing of the program before the intro');
+      intro.go();
+      await second.page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      assert.deepEqual(program.filter((p) => !asked.includes(p)), [], 'the program once the intro is in');
+      assert.deepEqual(second.problems, []);
+    } finally {
+      await second.page.close();
+    }
+  });
+
   test('every picture the game holds is its source, pixel for pixel; the stage\'s backdrops came ahead of the key', async () => {
     const { page, problems, requests } = await openPage();
     try {
