@@ -214,6 +214,10 @@ try {
                   program: median(column('program')) });
       const r = rows[rows.length - 1];
       console.log(`${r.network.padEnd(12)} ${name.padEnd(13)} first intro frame ${column('shown').map(Math.round).join(', ')} ms`);
+      if (play) {
+        console.log(`${''.padEnd(26)} program's first frame ${column('program').map(Math.round).join(', ')} ms, ` +
+                    `key to board dealt ${column('dealt').map(Math.round).join(', ')} ms`);
+      }
     }
   }
 } finally {

@@ -21,6 +21,10 @@ const PelboLoader = (() => {
   });
   intro?.decode().then(() => { loader.introShown = performance.now(); }, () => {});
 
+  // The program will want the intro's pixels first: they are read from the page's picture
+  // while the program downloads.
+  introCame.then(() => PelboPictures.take('picIntro.qoi'));
+
   // The program's files are asked for together: the glue code, the program itself (whose
   // response goes to the compiler as it comes) and the music module.
   const programFetch = introCame.then(() => {
