@@ -8,10 +8,11 @@
 // canvas mostly lit, or a loaded picture covering the screen) and the bytes crossing the
 // wire before it; for ours also the whole first visit's bytes, and, with space pressed as
 // soon as the intro shows, the time from the key to the stage's first frame, to the board
-// dealt, and to the music's first block. Medians of PELBO_MEASURE_LOADS fresh loads (5).
-// Build the page first (scripts/web); PELBO_WEB_BUILD picks another build folder, and
-// PELBO_MEASURE_BEFORE=folder measures another build's site folder in the same run beside
-// them (an older build, to compare). PELBO_MEASURE_PATIENT=1 presses space only once the
+// dealt, and to the music's first block; and the time to the program's own first frame.
+// Medians of PELBO_MEASURE_LOADS fresh loads (5). Build the page first (scripts/web);
+// PELBO_WEB_BUILD picks another build folder, and PELBO_MEASURE_BEFORE=folder measures
+// another build's site folder in the same run beside them (an older build, to compare;
+// several folders, separated by ':', are measured in turn, each named by its build folder). PELBO_MEASURE_PATIENT=1 presses space only once the
 // network has been quiet for two seconds instead, as a player who reads the intro first.
 import { execFileSync } from 'node:child_process';
 import { mkdir, readdir, readFile, stat, writeFile } from 'node:fs/promises';
@@ -84,7 +85,7 @@ function watchPage() {
     }
     return false;
   };
-  window.pelboMeasure = { shown: 0, key: 0, stage: 0, dealt: 0, music: 0 };
+  window.pelboMeasure = { shown: 0, key: 0, stage: 0, dealt: 0, music: 0, program: 0 };
   const m = window.pelboMeasure;
   const look = () => {
     if (shown()) {
@@ -95,10 +96,14 @@ function watchPage() {
     }
   };
   requestAnimationFrame(look);
-  addEventListener('keydown', () => { if (!m.key) m.key = performance.now(); }, true);
+  addEventListener('keydown', () => {
+    if (m.key) return;
+    m.key = performance.now();
+    m.reportsAtKey = typeof PelboPage === 'undefined' ? 0 : PelboPage.music.progress;
+  }, true);
   // The stage's first frame: the first whole-screen present after the key; the board dealt:
-  // the current piece in hand; the music: its first rendered block (a position report less
-  // the position it reports).
+  // the current piece in hand; the music: its first rendered block after the key (the worklet
+  // reports its position after every tenth of a second of sound it renders).
   const hook = setInterval(() => {
     if (typeof PelboPage === 'undefined' || !PelboPage.putPixels) return;
     clearInterval(hook);
@@ -109,12 +114,13 @@ function watchPage() {
     };
   }, 1);
   const poll = setInterval(() => {
+    if (!m.program && typeof PelboPage !== 'undefined' && PelboPage.firstFrame) m.program = PelboPage.firstFrame;
     if (!m.key || typeof Module === 'undefined' || !Module._pelbo_test_probe) return;
     if (!m.dealt && JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).current[1] !== 0) {
       m.dealt = performance.now();
     }
     const music = PelboPage.music.state();
-    if (!m.music && music.progress > 0) m.music = performance.now() - music.position * 1000;
+    if (!m.music && music.progress > m.reportsAtKey) m.music = performance.now() - 100;
     if (m.dealt && m.music) clearInterval(poll);
   }, 10);
 }
@@ -145,6 +151,9 @@ async function load(browser, url, { slow, play }) {
   };
   cdp.on('Network.loadingFinished', finished);
   cdp.on('Network.loadingFailed', finished);
+  // Quiet: nothing in flight in the page's log or at the server (the worklet's files) for two seconds.
+  const quiet = () => inFlight.size === 0 && server.busy() === 0 && Date.now() - lastActivity >= 2000;
+  const watchServer = setInterval(() => { if (server.busy()) lastActivity = Date.now(); }, 50);
   const total = () => [...bytes.values()].reduce((a, b) => a + b, 0);
   let bytesBeforeShown = 0;
   await page.exposeFunction('pelboShown', () => { bytesBeforeShown = total(); });
@@ -155,16 +164,17 @@ async function load(browser, url, { slow, play }) {
   const result = { shown: await page.evaluate(() => window.pelboMeasure.shown) };
   if (play) {
     // A patient player waits until the page has fetched what it fetches ahead.
-    while (kPatient && (inFlight.size > 0 || Date.now() - lastActivity < 2000)) await new Promise((r) => setTimeout(r, 100));
+    while (kPatient && !quiet()) await new Promise((r) => setTimeout(r, 100));
     await page.keyboard.press('Space');
     await page.waitForFunction(() => window.pelboMeasure.dealt > 0 && window.pelboMeasure.music > 0,
                                { timeout: 120000, polling: 50 }).catch(() => {});
     const m = await page.evaluate(() => window.pelboMeasure);
-    Object.assign(result, { stage: m.stage - m.key, dealt: m.dealt - m.key, music: m.music - m.key });
+    Object.assign(result, { stage: m.stage - m.key, dealt: m.dealt - m.key, music: m.music - m.key, program: m.program });
   }
   // The whole visit: until nothing has crossed the wire for two seconds.
-  while (inFlight.size > 0 || Date.now() - lastActivity < 2000) await new Promise((r) => setTimeout(r, 100));
+  while (!quiet()) await new Promise((r) => setTimeout(r, 100));
   await new Promise((r) => setTimeout(r, 200));
+  clearInterval(watchServer);
   result.before = Math.max(bytesBeforeShown, 1);
   // Worklets fetch outside the page's own network log: the server counts everything.
   result.visit = Math.max(total(), server.sent() - sentAtStart);
@@ -172,24 +182,42 @@ async function load(browser, url, { slow, play }) {
   return result;
 }
 
-const before = process.env.PELBO_MEASURE_BEFORE;
-const server = await serve(kSite, before ? { '/floor/': floor, '/before/': resolve(before) } : { '/floor/': floor });
+const others = (process.env.PELBO_MEASURE_BEFORE ?? '').split(':').filter(Boolean).map((folder, i) => {
+  const site = resolve(folder);
+  const name = site.split('/').slice(-2)[site.endsWith('/site') ? 0 : 1];
+  return { name, site, mount: `/other${i}/` };
+});
+const mounts = { '/floor/': floor };
+for (const o of others) mounts[o.mount] = o.site;
+// The music player's worklet fetches its code outside the page's network emulation: on the
+// slow network the server sends those files at its pace itself.
+let slowWorklets = false;
+const server = await serve(kSite, mounts, {
+  pace: (path) => (slowWorklets && /worklet|pelbo_music_renderer/.test(path)
+    ? { latency: kSlowNetwork.latency, bytesPerSecond: kSlowNetwork.downloadThroughput } : null),
+});
 const pages = [['floor page', `${server.url}floor/`, false]];
-if (before) pages.push(['before', `${server.url}before/`, true]);
+for (const o of others) pages.push([others.length === 1 ? 'before' : o.name, `${server.url}${o.mount.slice(1)}`, true]);
 pages.push(['Pelbo Colors', server.url, true]);
 const chromium = await launchBrowser();
 const rows = [];
 try {
   for (const slow of [false, true]) {
+    slowWorklets = slow;
     for (const [name, url, play] of pages) {
       const runs = [];
       for (let i = 0; i < kLoads; i++) runs.push(await load(chromium.browser, url, { slow, play }));
       const column = (key) => runs.map((r) => r[key]);
       rows.push({ network: slow ? 'slow mobile' : 'unthrottled', name, runs,
                   shown: median(column('shown')), before: median(column('before')), visit: median(column('visit')),
-                  stage: median(column('stage')), dealt: median(column('dealt')), music: median(column('music')) });
+                  stage: median(column('stage')), dealt: median(column('dealt')), music: median(column('music')),
+                  program: median(column('program')) });
       const r = rows[rows.length - 1];
       console.log(`${r.network.padEnd(12)} ${name.padEnd(13)} first intro frame ${column('shown').map(Math.round).join(', ')} ms`);
+      if (play) {
+        console.log(`${''.padEnd(26)} program's first frame ${column('program').map(Math.round).join(', ')} ms, ` +
+                    `key to board dealt ${column('dealt').map(Math.round).join(', ')} ms`);
+      }
     }
   }
 } finally {
@@ -198,11 +226,16 @@ try {
 }
 
 const ms = (v) => (Number.isFinite(v) ? `${Math.round(v)} ms` : '-');
-console.log('\n| network | page | first intro frame | against the floor | bytes before it | whole first visit | key to stage frame | key to board dealt | key to music |');
-console.log('|---|---|---|---|---|---|---|---|---|');
+console.log('\n| network | page | first intro frame | against the floor | bytes before it | whole first visit | key to stage frame | key to board dealt | key to music | program\'s first frame |');
+console.log('|---|---|---|---|---|---|---|---|---|---|');
 for (const r of rows) {
   const floorRow = rows.find((f) => f.network === r.network && f.name === 'floor page');
   console.log(`| ${r.network} | ${r.name} | ${ms(r.shown)} | ${(r.shown / floorRow.shown).toFixed(2)}x | ${kb(r.before)} | ` +
-              `${kb(r.visit)} | ${ms(r.stage)} | ${ms(r.dealt)} | ${ms(r.music)} |`);
+              `${kb(r.visit)} | ${ms(r.stage)} | ${ms(r.dealt)} | ${ms(r.music)} | ${ms(r.program)} |`);
 }
 console.log(`(medians of ${kLoads} fresh loads each; space pressed ${kPatient ? 'once the network is quiet' : 'as soon as the intro shows'})`);
+for (const [name, site] of [...others.map((o) => [others.length === 1 ? 'before' : o.name, o.site]), ['Pelbo Colors', kSite]]) {
+  const wasm = join(site, 'pelbo-colors.wasm');
+  const [plain, packed] = await Promise.all([stat(wasm), stat(`${wasm}.br`)].map((p) => p.then((s) => s.size, () => NaN)));
+  console.log(`${name}: pelbo-colors.wasm ${kb(plain)}, ${kb(packed)} brotli`);
+}

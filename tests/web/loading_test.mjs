@@ -1,4 +1,4 @@
-// How the web page loads, in headless chromium: the intro painted from the page's own
+// How the web page loads, in headless chromium: the intro shown from the page's own
 // picture before the program runs and replaced by the program's identical frame; every
 // picture the game holds equal to its source file pixel for pixel; the first stage's
 // backdrop pair fetched while the intro shows; a picture that does not come at first
@@ -72,22 +72,74 @@ describe('the web page loads', () => {
     await server?.close();
   });
 
-  test('the intro shows before the program has come, and the program\'s first frame is the same picture', async () => {
+  test('the page shows the intro from its own picture before the program has come; the program\'s first frame takes its place unchanged', async () => {
     let release;
     const program = new Promise((resolve) => { release = resolve; });
     const { page, problems } = await openPage((path) => (path.endsWith('.wasm') ? program : true));
+    const box = (id) => page.evaluate((id) => {
+      const r = document.getElementById(id)?.getBoundingClientRect();
+      return r && { x: r.x, y: r.y, width: r.width, height: r.height };
+    }, id);
     try {
       await page.goto(server.url);
       await page.waitForFunction(() => PelboLoader.introShown > 0, { timeout: 15000 });
       assert.equal(await page.evaluate(() => PelboPage.firstFrame), 0, 'the program has not run');
-      assert.equal(await canvasAgainstSource(page, 'picIntro.png', 0, 0, 600, 400), 0);
+      // Placed as the program places its canvas: twice its size, centred in 1280 x 860.
+      const placed = await box('intro');
+      assert.deepEqual(placed, { x: 40, y: 30, width: 1200, height: 800 });
+      // All but the scroll band, which scrolls once the program runs.
+      const clip = { ...placed, height: placed.height * 375 / 400 };
+      const before = await page.screenshot({ clip });
       release(true);
       await page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
-      // All but the scroll band, which now scrolls.
+      assert.equal(await box('intro'), undefined, 'the page\'s picture is gone');
+      assert.deepEqual(await box('screen'), placed);
       assert.equal(await canvasAgainstSource(page, 'picIntro.png', 0, 0, 600, 375), 0);
+      assert.ok(Buffer.compare(await page.screenshot({ clip }), before) === 0, 'the screen looks the same');
       assert.deepEqual(problems, []);
     } finally {
       await page.close();
+    }
+  });
+
+  test('the intro is painted while the page\'s scripts are still on their way; the program is asked for once the intro\'s bytes are in', async () => {
+    const held = (release) => new Promise((resolve) => { release.go = () => resolve(true); });
+    // First load: every script held back.
+    const scripts = {};
+    const scriptsHeld = held(scripts);
+    const first = await openPage((path) => (path.endsWith('.js') ? scriptsHeld : true));
+    try {
+      // The page is not loaded while its deferred scripts are missing.
+      const loaded = first.page.goto(server.url);
+      // Polled at each frame the page draws: a script that held back drawing would time out.
+      await first.page.waitForFunction(() => document.getElementById('intro').complete, { polling: 'raf', timeout: 10000 });
+      assert.equal(await first.page.evaluate(() => typeof PelboPage), 'undefined', 'no script has run');
+      scripts.go();
+      await loaded;
+      await first.page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+    } finally {
+      await first.page.close();
+    }
+    // Second load: the intro's bytes held back.
+    const asked = [];
+    const intro = {};
+    const introHeld = held(intro);
+    const second = await openPage((path) => {
+      asked.push(path);
+      return path === '/pictures/picIntro.webp' ? introHeld : true;
+    });
+    try {
+      await second.page.goto(server.url, { waitUntil: 'domcontentloaded' });
+      await second.page.waitForFunction(() => typeof PelboLoader === 'object', { timeout: 10000 });
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      const program = ['/pelbo-colors.js', '/pelbo-colors.wasm', '/PelboColors.snd'];
+      assert.deepEqual(program.filter((p) => asked.includes(p)), [], 'nothing of the program before the intro');
+      intro.go();
+      await second.page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      assert.deepEqual(program.filter((p) => !asked.includes(p)), [], 'the program once the intro is in');
+      assert.deepEqual(second.problems, []);
+    } finally {
+      await second.page.close();
     }
   });
 

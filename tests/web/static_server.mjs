@@ -26,15 +26,31 @@ function accepted(header) {
   return new Set(String(header ?? '').split(',').map((part) => part.split(';')[0].trim()).filter(Boolean));
 }
 
-// Serves root on a free port; resolves to { url, close, sent }: sent() is the body bytes sent so
-// far. mounts maps a path prefix such as
-// '/floor/' to another folder served beside root.
-export function serve(root, mounts = {}) {
-  let sent = 0;
+// Serves root on a free port; resolves to { url, close, sent, busy }: sent() is the body bytes
+// sent so far, busy() the number of answers still being sent. mounts maps a path prefix such as
+// '/floor/' to another folder served beside root. pace(path), when given, may return
+// { latency, bytesPerSecond } to send that file as a slow network would (for requests the
+// browser's own network emulation does not see).
+export function serve(root, mounts = {}, { pace } = {}) {
+  let sent = 0, busy = 0;
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
   const server = createServer(async (request, response) => {
-    const send = (status, headers, body) => {
+    const send = async (status, headers, body) => {
+      const slow = body && request.method !== 'HEAD' ? pace?.(request.url) : null;
+      if (slow) await sleep(slow.latency);
       response.writeHead(status, headers);
       sent += body && request.method !== 'HEAD' ? body.length : 0;
+      if (slow) {
+        busy++;
+        const chunk = Math.ceil(slow.bytesPerSecond / 20);
+        for (let at = 0; at < body.length; at += chunk) {
+          response.write(body.subarray(at, at + chunk));
+          await sleep(50);
+        }
+        busy--;
+        response.end();
+        return;
+      }
       response.end(request.method === 'HEAD' ? undefined : body);
     };
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -67,7 +83,7 @@ export function serve(root, mounts = {}) {
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       const { port } = server.address();
-      resolve({ url: `http://127.0.0.1:${port}/`, sent: () => sent, close: () => new Promise((done) => {
+      resolve({ url: `http://127.0.0.1:${port}/`, sent: () => sent, busy: () => busy, close: () => new Promise((done) => {
         server.closeAllConnections?.();
         server.close(done);
       }) });

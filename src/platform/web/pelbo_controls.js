@@ -5,9 +5,8 @@
 'use strict';
 
 (() => {
-  const kStrip = 64;  // CSS pixels the strip keeps from the picture
   const kKeySpace = 32, kKeyEscape = 27, kKeyM = 77, kKeyS = 83;
-  const coarse = matchMedia('(pointer: coarse)');
+  const coarse = PelboLayout.coarse;
   const strip = document.getElementById('controls');
   const buttons = {
     play: document.getElementById('control-play'),
@@ -17,22 +16,11 @@
     full: document.getElementById('control-full'),
   };
 
-  const shown = () => coarse.matches;
-  // The strip goes where it costs the picture least: beside it or below it.
-  const beside = () => {
-    const w = window.innerWidth, h = window.innerHeight;
-    return Math.min(w - kStrip, h * 1.5) > Math.min(w, (h - kStrip) * 1.5);
-  };
-
-  PelboPage.reserve = () => {
-    if (!shown()) return { right: 0, bottom: 0 };
-    return beside() ? { right: kStrip, bottom: 0 } : { right: 0, bottom: kStrip };
-  };
-
-  // The strip follows the picture's lay-out: to the right of it or below it, centred.
+  // The strip follows the picture's lay-out (the page keeps room for it: PelboLayout in
+  // index.html): to the right of it or below it, centred.
   PelboPage.onLayOut = () => {
-    strip.hidden = !shown();
-    strip.classList.toggle('beside', beside());
+    strip.hidden = !coarse.matches;
+    strip.classList.toggle('beside', PelboLayout.beside());
   };
   coarse.addEventListener('change', () => PelboPage.relayOut());
 

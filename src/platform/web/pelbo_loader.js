@@ -1,51 +1,42 @@
 // Loads the page in the order a player needs it, so that a slow network shows the intro
-// at once: first the intro screen, painted on the canvas from a small lossless picture the
-// browser decodes itself; then the program, compiled while it downloads, and the music
-// module; then, as the game asks for them, its other pictures (pelbo_pictures.js); last the
-// music player. The program's own first frame replaces the painted intro pixel for pixel.
+// at once: first the intro screen, which the page's HTML shows as a picture of its own (the
+// program's first frame replaces it pixel for pixel); once its bytes are in, the program,
+// compiled while it downloads, and the music module; then, as the game asks for them, its
+// other pictures (pelbo_pictures.js); last the music player.
 'use strict';
 
 const PelboLoader = (() => {
-  const kWidth = 600, kHeight = 400;
-  const canvas = document.getElementById('screen');
+  const intro = document.getElementById('intro');
   const loader = { introShown: 0, programStarted: 0 };
 
-  // The canvas placed as the program will place it (FitOnPage in page_fit.cpp): whole, centred,
-  // by a whole number of device pixels where that fills four fifths of the limiting side,
-  // otherwise as large as fits in steps of 3 x 2 device pixels.
-  function place() {
-    if (PelboPage.firstFrame) return;
-    const area = PelboPage.pictureArea();
-    const w = Math.max(area.width, 3), h = Math.max(area.height, 2);
-    const whole = Math.min(Math.floor(w / kWidth), Math.floor(h / kHeight));
-    let fw, fh;
-    if (whole >= 1 && (kWidth * whole * 5 >= w * 4 || kHeight * whole * 5 >= h * 4)) {
-      fw = kWidth * whole;
-      fh = kHeight * whole;
-    } else {
-      const step = Math.min(Math.floor(w / 3), Math.floor(h / 2));
-      fw = 3 * step;
-      fh = 2 * step;
+  // The intro first and alone: what else comes shares the network only once its bytes are
+  // in (or will not come: the program then fetches it again itself).
+  const introCame = new Promise((resolve) => {
+    if (!intro || intro.complete) {
+      resolve();
+      return;
     }
-    PelboPage.placeCanvas(area.x + Math.floor((w - fw) / 2), area.y + Math.floor((h - fh) / 2), fw, fh);
-  }
+    intro.addEventListener('load', resolve, { once: true });
+    intro.addEventListener('error', resolve, { once: true });
+  });
+  intro?.decode().then(() => { loader.introShown = performance.now(); }, () => {});
 
-  function paintIntro(picture) {
-    if (PelboPage.firstFrame || picture.kind !== 1) return;  // the program came first, or no picture
-    canvas.getContext('2d').putImageData(new ImageData(picture.data, picture.width, picture.height), 0, 0);
-    place();
-    addEventListener('resize', place);
-    canvas.style.visibility = 'visible';
-    loader.introShown = performance.now();
-  }
+  // The program will want the intro's pixels first: they are read from the page's picture
+  // while the program downloads.
+  introCame.then(() => PelboPictures.take('picIntro.qoi'));
 
-  // The intro first and alone: what else comes shares the network only once it is shown.
-  const introPainted = PelboPictures.take('picIntro.qoi').then(paintIntro).catch(() => {});
+  // The program's files are asked for together: the glue code, the program itself (whose
+  // response goes to the compiler as it comes) and the music module.
+  const programFetch = introCame.then(() => {
+    const glue = document.createElement('script');
+    glue.src = 'pelbo-colors.js';
+    document.body.appendChild(glue);
+    return fetch('pelbo-colors.wasm');
+  });
 
   async function instantiate(imports) {
-    await introPainted;
     try {
-      return await WebAssembly.instantiateStreaming(fetch('pelbo-colors.wasm'), imports);
+      return await WebAssembly.instantiateStreaming(programFetch, imports);
     } catch (error) {
       // A host that does not say application/wasm: compile once the download is whole.
       console.warn(`Pelbo Colors: compiling after the download (${error.message})`);
@@ -57,14 +48,15 @@ const PelboLoader = (() => {
 
   // The music module lies beside the page; the game reads it from the same folder in its
   // own file system, so it is there before the game starts.
-  const music = introPainted.then(() => fetch('PelboColors.snd'))
+  const music = introCame.then(() => fetch('PelboColors.snd'))
     .then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
 
   let started;
   const programStarted = new Promise((resolve) => { started = resolve; });
-  // The music player comes after the pictures the game has asked for by then.
-  const playerTime = programStarted.then(() => new Promise((resolve) => setTimeout(resolve, 0)))
-    .then(() => PelboPictures.idle());
+  // The music player comes after the first stage's pictures, which the game asks for once it
+  // shows the intro: a player who starts at once needs them first, and one who reads the
+  // intro first gets both before the key.
+  const playerTime = programStarted.then(() => PelboPictures.askedBeyondIntro()).then(() => PelboPictures.idle());
   PelboPage.deferMusicPlayer(playerTime);
   playerTime.then(() => PelboPage.prepareAudio());
 

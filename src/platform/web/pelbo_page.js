@@ -211,7 +211,7 @@ const PelboPage = (() => {
 
   // ---- input ----
   // The event reaches the game first; sound starting (or failing to) can never hold it back.
-  window.addEventListener('keydown', (e) => {
+  function onKeyDown(e) {
     const code = keyCode(e);
     // A held key repeats; one press is one action (holding M must not flicker the music).
     if (code !== 0 && !e.repeat) {
@@ -220,20 +220,24 @@ const PelboPage = (() => {
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
     }
     startAudio();
-  });
+  }
+  window.addEventListener('keydown', onKeyDown);
   // Pointer events serve mouse, finger and pen alike: a tap acts at once, and a cancelled
   // pointerdown brings no emulated mouse events after it, so nothing acts twice. The page's
   // own controls (pelbo_controls.js) take their taps themselves.
   const onControls = (e) => e.target instanceof Element && e.target.closest('.page-control, #colour-marks');
   let fingersDown = 0;
-  window.addEventListener('pointerdown', (e) => {
+  function onPointerDown(e) {
     if (e.pointerType !== 'mouse') fingersDown++;
     if (e.button <= 2 && !onControls(e)) {
       e.preventDefault();
       push(pointer(kMouseDown, e, e.button + 1));
     }
     startAudio();
-  });
+  }
+  window.addEventListener('pointerdown', onPointerDown);
+  // What came before this script, in order.
+  for (const e of PelboLayout.takeEarlyEvents()) (e.type === 'keydown' ? onKeyDown : onPointerDown)(e);
   window.addEventListener('pointermove', (e) => { if (!onControls(e)) push(pointer(kMouseMove, e, 0)); });
   const pointerUp = (e) => {
     if (e.pointerType === 'mouse') return;
@@ -293,19 +297,10 @@ const PelboPage = (() => {
     },
     // The part of the page the picture may take, in device pixels: the whole page but what
     // the page's controls keep for themselves (reserve() gives CSS pixels right and below).
-    pictureArea() {
-      const r = ratio();
-      const kept = PelboPage.reserve ? PelboPage.reserve() : { right: 0, bottom: 0 };
-      return { x: 0, y: 0, width: Math.round((window.innerWidth - kept.right) * r),
-               height: Math.round((window.innerHeight - kept.bottom) * r) };
-    },
+    pictureArea: () => PelboLayout.area(),
     // Places the canvas at (x, y), w x h, all in device pixels.
     placeCanvas(x, y, w, h) {
-      const r = ratio();
-      canvas.style.left = `${x / r}px`;
-      canvas.style.top = `${y / r}px`;
-      canvas.style.width = `${w / r}px`;
-      canvas.style.height = `${h / r}px`;
+      PelboLayout.place(canvas, x, y, w, h);
       PelboPage.onLayOut?.();
     },
     // Queues a key press as if typed (the page's controls and game controllers stand in for keys).
@@ -337,7 +332,10 @@ const PelboPage = (() => {
     },
     showCanvas() {
       canvas.style.visibility = 'visible';
-      if (!PelboPage.firstFrame) PelboPage.firstFrame = performance.now();
+      if (!PelboPage.firstFrame) {
+        PelboPage.firstFrame = performance.now();
+        PelboLayout.introDone();
+      }
     },
     setIcon(heap, rgba, w, h) {
       const icon = document.createElement('canvas');

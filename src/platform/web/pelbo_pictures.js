@@ -8,12 +8,15 @@
 
 const PelboPictures = (() => {
   const kPixels = 1, kFile = 2;
-  const kAtOnce = 2;
+  // Enough that each request's round trip hides behind the others' bytes on a slow network.
+  const kAtOnce = 4;
   const kRetryDelays = [500, 1500, 4000, 10000];  // between tries at a picture that did not come
   const pictures = new Map();  // file name as the game knows it -> promise of the picture
   const waiting = [];          // [name, start] not yet fetching
   let running = 0;
   let idleWaiters = [];
+  let beyondIntro;
+  const askedBeyondIntro = new Promise((resolve) => { beyondIntro = resolve; });
 
   // Where a picture lies, by the name of the file the program would carry.
   function source(name) {
@@ -21,8 +24,9 @@ const PelboPictures = (() => {
     return { url: `pictures/${name.replace(/\.[a-z]+$/, '')}.webp`, kind: kPixels };
   }
 
-  async function pixelsOf(blob) {
-    const bitmap = await createImageBitmap(blob, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  // source: a blob of the file, or the page's own picture element.
+  async function pixelsOf(source) {
+    const bitmap = await createImageBitmap(source, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
     const canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(bitmap.width, bitmap.height)
       : Object.assign(document.createElement('canvas'), { width: bitmap.width, height: bitmap.height });
     const context = canvas.getContext('2d');
@@ -56,11 +60,17 @@ const PelboPictures = (() => {
     const { url, kind } = source(name);
     for (let attempt = 0; ; attempt++) {
       try {
-        // The page's head starts fetching the intro screen before any script has come.
-        const started = name === 'picIntro.qoi' && attempt === 0 ? window.pelboIntroFetch : null;
-        const response = await (started ?? fetch(url));
-        if (!response.ok) throw new Error(`HTTP ${response.status}`);
-        const picture = kind === kPixels ? await pixelsOf(await response.blob()) : await fileOf(response);
+        // The page shows the intro screen from its own picture before any script has come.
+        const shown = name === 'picIntro.qoi' && attempt === 0 ? document.getElementById('intro') : null;
+        let picture;
+        if (shown) {
+          await shown.decode();
+          picture = await pixelsOf(shown);
+        } else {
+          const response = await fetch(url);
+          if (!response.ok) throw new Error(`HTTP ${response.status}`);
+          picture = kind === kPixels ? await pixelsOf(await response.blob()) : await fileOf(response);
+        }
         failing.delete(name);
         showTrouble();
         return picture;
@@ -98,6 +108,7 @@ const PelboPictures = (() => {
   function request(name, urgent) {
     let picture = pictures.get(name);
     if (!picture) {
+      if (name !== 'picIntro.qoi') beyondIntro();
       picture = new Promise((start) => (urgent ? waiting.unshift([name, start]) : waiting.push([name, start])));
       pictures.set(name, picture);
       pump();
@@ -120,6 +131,9 @@ const PelboPictures = (() => {
       const picture = done.get(name);
       if (picture?.data) heap.set(picture.data, out);
     },
+    // Resolves once the game has asked for a picture other than the intro screen: it asks
+    // for the first stage's just after the intro's first frame.
+    askedBeyondIntro: () => askedBeyondIntro,
     // Resolves once nothing is being fetched or waits to be.
     idle() {
       return new Promise((resolve) => {
