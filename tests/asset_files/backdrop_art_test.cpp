@@ -216,8 +216,8 @@ TEST(BackdropArt, EachBackdropKeepsItsLightColourAndDetail) {
     double minLightness, minChroma;
     int maxFlatCells;
   } scenes[kBackdrops] = {
-      {44.5, 15.5, 12}, {44.5, 11.5, 14}, {40.5, 11, 15}, {43, 10.5, 12}, {52, 13.5, 1},
-      {37.5, 16, 6},    {49.5, 11.5, 12}, {51.5, 20, 9},  {35, 28, 11},   {53.5, 10.5, 14},
+      {45.5, 21.5, 3}, {44.5, 11.5, 14}, {40.5, 11, 15}, {43, 10.5, 12}, {52, 13.5, 1},
+      {37.5, 16, 6},   {49.5, 11.5, 12}, {51.5, 20, 9},  {35, 28, 11},   {53.5, 10.5, 14},
   };
   for (int k = 0; k < kBackdrops; ++k) {
     const RgbImage& img = Picture(SharpPath(k));

@@ -1,0 +1,49 @@
+#!/bin/bash
+# One backdrop remade, judged three ways: the picture of a git revision beside the one in the
+# working tree at 1x; both on the board's grid (64 cells of 48 x 48 between black lines) with
+# their veils; and the new picture in a row with other backdrops of the set, to see that it
+# belongs with them.
+# Usage: tools/contact-sheet/backdrop-in-set.sh REVISION K OUT.png [SET_K...]   (set default: 1 3 6)
+set -euo pipefail
+rev=$1
+k=$2
+out=$3
+shift 3
+set_ks=("$@")
+[ ${#set_ks[@]} -gt 0 ] || set_ks=(1 3 6)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+pics="$root/assets/pictures"
+IM=/usr/bin/convert
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+grid=""
+for i in 0 1 2 3 4 5 6; do
+  p=$((48 + 49 * i))
+  grid="$grid line $p,0 $p,390 line 0,$p 390,$p"
+done
+board() { $IM "$1" -crop 391x391+0+0 +repage -fill black -draw "$grid" "$2"; }
+label() {
+  $IM -background '#202020' -fill '#f0f0f0' -font DejaVu-Sans -pointsize 15 label:"$1" \
+    -bordercolor '#202020' -border 8x5 "$2"
+}
+row() { local o=$1; shift; $IM "$@" -background '#202020' -splice 12x0 +append "$o"; }
+
+for f in "picBack$k" "picBackB$k"; do
+  git -C "$root" show "$rev:assets/pictures/$f.jpg" > "$tmp/old_$f.jpg"
+  board "$tmp/old_$f.jpg" "$tmp/old_$f.png"
+  board "$pics/$f.jpg" "$tmp/new_$f.png"
+done
+
+label "Backdrop $k at 1x: before, after" "$tmp/l1.png"
+row "$tmp/r1.png" "$tmp/old_picBack$k.jpg" "$pics/picBack$k.jpg"
+label "On the board: before, after; their veils: before, after" "$tmp/l2.png"
+row "$tmp/r2.png" "$tmp/old_picBack$k.png" "$tmp/new_picBack$k.png" "$tmp/old_picBackB$k.png" "$tmp/new_picBackB$k.png"
+set_pics=("$pics/picBack$k.jpg")
+for s in "${set_ks[@]}"; do set_pics+=("$pics/picBack$s.jpg"); done
+label "In the set: the new $k beside ${set_ks[*]}" "$tmp/l3.png"
+row "$tmp/r3.png" "${set_pics[@]}"
+
+$IM -background '#202020' "$tmp/l1.png" "$tmp/r1.png" "$tmp/l2.png" "$tmp/r2.png" "$tmp/l3.png" "$tmp/r3.png" \
+  -gravity West -append -depth 8 -strip -define png:exclude-chunks=date,time "$out"
+echo "wrote $out"
