@@ -1,5 +1,6 @@
-// The page as an app: installable, opens and plays with the network off after one visit,
-// takes a new build on the next visit (and keeps the old one when the new one does not
+// The page as an app: installable, opens and plays with the network off after one visit
+// (which keeps what it fetched and what the game needs to start) and keeps every file after
+// the second, takes a new build on the next visit (and keeps the old one when the new one does not
 // download whole), is silent while hidden, and comes back to the stage it was left on after
 // the browser discards it (a screenshot of the stage come back goes to PELBO_SHOTS, by
 // default build-web/shots). Build the page first (scripts/web).
@@ -20,8 +21,9 @@ const kShots = process.env.PELBO_SHOTS ?? resolve(kSite, '..', 'shots');
 let chromium;
 const problems = [];
 
-async function newPage() {
-  const page = await chromium.browser.newPage();
+// context: a browser context of its own (an empty cache: a first visit), else the default one.
+async function newPage(context = chromium.browser) {
+  const page = await context.newPage();
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
   await page.setViewport({ width: 1301, height: 857 });
@@ -40,6 +42,10 @@ const cached = (page) => page.evaluate(async () => {
   }
   return all;
 });
+
+// The files the service worker lists, with whether the game needs each to start.
+const listed = async (site) => JSON.parse((await readFile(join(site, 'service-worker.js'), 'utf8'))
+  .match(/^const kFiles = (\[[^]*?\n\]);/m)[1]);
 
 const activeWorker = (page) => page.waitForFunction(async () => {
   const registration = await navigator.serviceWorker.getRegistration();
@@ -90,24 +96,10 @@ describe('the page as an app', () => {
     }
   });
 
-  test('after one visit the page opens and plays with the network off', async () => {
-    const page = await newPage();
-    try {
-      await page.goto(server.url);
-      await waitForIntro(page);
-      await activeWorker(page);
-      const caches = await cached(page);
-      const names = Object.keys(caches);
-      assert.equal(names.length, 1);
-      const { readdir } = await import('node:fs/promises');
-      const site = (await readdir(kSite, { recursive: true, withFileTypes: true }))
-        .filter((entry) => entry.isFile())
-        .map((entry) => relative(kSite, join(entry.parentPath ?? entry.path, entry.name)).split(sep).join('/'))
-        .filter((f) => f !== 'service-worker.js' && !/\.(gz|br)$/.test(f));
-      assert.deepEqual(caches[names[0]].files.filter((f) => f !== '/').map((f) => f.slice(1)).sort(), site.sort(),
-                       'every file of the page');
-      console.log(`a first visit keeps ${caches[names[0]].files.length} addresses, ${caches[names[0]].bytes} bytes`);
-
+  test('after one visit the page opens and plays with the network off; after two it keeps every file', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await newPage(context);
+    const playOffline = async () => {
       await page.setOfflineMode(true);
       await page.reload();
       await waitForIntro(page);
@@ -116,9 +108,44 @@ describe('the page as an app', () => {
       await page.waitForFunction(() => PelboPage.music.state().progress > 3, { timeout: 8000 });
       await page.keyboard.press('Escape');
       await waitForGame(page, (s) => !s.inGame);
+      await page.setOfflineMode(false);
+    };
+    try {
+      await page.goto(server.url);
+      await waitForIntro(page);
+      await activeWorker(page);
+      const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
+        .map((entry) => new URL(entry.name)).filter((url) => url.origin === location.origin).map((url) => url.pathname));
+      const files = await listed(kSite);
+      const first = await cached(page);
+      const names = Object.keys(first);
+      assert.equal(names.length, 1);
+      const kept = new Set(first[names[0]].files);
+      const missing = (urls) => urls.map((url) => (url === './' ? '/' : `/${url}`)).filter((path) => !kept.has(path));
+      assert.deepEqual(missing(files.filter((file) => file.start).map((file) => file.url)), [], 'what the game needs to start');
+      assert.ok(files.some((file) => !file.start), 'some files wait for the second visit');
+      assert.deepEqual(fetched.filter((path) => !kept.has(path) && path !== '/service-worker.js'), [], 'what the page fetched');
+      console.log(`a first visit keeps ${kept.size} of ${files.length} addresses, ${first[names[0]].bytes} bytes`);
+      await playOffline();
+
+      // The second visit completes the offline copy in the background.
+      await page.reload();
+      await waitForIntro(page);
+      await page.waitForFunction(async (name, count) => (await (await caches.open(name)).keys()).length === count,
+                                 { timeout: 30000, polling: 200 }, names[0], files.length);
+      const { readdir } = await import('node:fs/promises');
+      const site = (await readdir(kSite, { recursive: true, withFileTypes: true }))
+        .filter((entry) => entry.isFile())
+        .map((entry) => relative(kSite, join(entry.parentPath ?? entry.path, entry.name)).split(sep).join('/'))
+        .filter((f) => f !== 'service-worker.js' && !/\.(gz|br)$/.test(f));
+      const second = await cached(page);
+      assert.deepEqual(Object.keys(second), names, 'the same version');
+      assert.deepEqual(second[names[0]].files.filter((f) => f !== '/').map((f) => f.slice(1)).sort(), site.sort(),
+                       'every file of the page');
+      await playOffline();
     } finally {
       await page.setOfflineMode(false);
-      await page.close();
+      await context.close();
     }
   });
 
@@ -136,10 +163,11 @@ describe('the page as an app', () => {
       await activeWorker(page);
       const [first] = Object.keys(await cached(page));
 
-      // A build whose files do not all arrive: the old version stays in charge, whole.
+      // A build whose files do not all arrive (the changed one, which no cache holds): the old
+      // version stays in charge, whole.
       await writeFile(join(folder, 'pelbo_controls.js'), `${await readFile(join(kSite, 'pelbo_controls.js'), 'utf8')}\n// 2\n`);
       makeWorker();
-      await rename(join(folder, 'pelbo_resume.js'), join(folder, 'pelbo_resume.js.away'));
+      await rename(join(folder, 'pelbo_controls.js'), join(folder, 'pelbo_controls.js.away'));
       await page.reload();
       await waitForIntro(page);
       await sleep(2000);  // the new worker tries and fails
@@ -150,7 +178,7 @@ describe('the page as an app', () => {
       await page.setOfflineMode(false);
 
       // The same build, whole: it waits while a page of the old one is open...
-      await rename(join(folder, 'pelbo_resume.js.away'), join(folder, 'pelbo_resume.js'));
+      await rename(join(folder, 'pelbo_controls.js.away'), join(folder, 'pelbo_controls.js'));
       await page.reload();
       await waitForIntro(page);
       await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',
