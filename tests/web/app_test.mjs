@@ -5,7 +5,7 @@
 // the browser discards it (a screenshot of the stage come back goes to PELBO_SHOTS, by
 // default build-web/shots). Build the page first (scripts/web).
 import assert from 'node:assert/strict';
-import { cp, mkdir, mkdtemp, readFile, rename, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, rename, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative, resolve, sep } from 'node:path';
 import { execFileSync } from 'node:child_process';
@@ -99,8 +99,12 @@ describe('the page as an app', () => {
   test('after one visit the page opens and plays with the network off; after two it keeps every file', async () => {
     const context = await chromium.browser.createBrowserContext();
     const page = await newPage(context);
+    const offline = async (flag) => {
+      server.unreachable(flag);
+      await page.setOfflineMode(flag);
+    };
     const playOffline = async () => {
-      await page.setOfflineMode(true);
+      await offline(true);
       await page.reload();
       await waitForIntro(page);
       await page.keyboard.press('Space');
@@ -108,14 +112,24 @@ describe('the page as an app', () => {
       await page.waitForFunction(() => PelboPage.music.state().progress > 3, { timeout: 8000 });
       await page.keyboard.press('Escape');
       await waitForGame(page, (s) => !s.inGame);
-      await page.setOfflineMode(false);
+      await offline(false);
     };
+    // When the page registers its worker: what it fetched by then, the install finds.
+    await page.evaluateOnNewDocument(() => {
+      const register = ServiceWorkerContainer.prototype.register;
+      ServiceWorkerContainer.prototype.register = function (...args) {
+        window.pelboRegistered ??= performance.now();
+        return register.apply(this, args);
+      };
+    });
     try {
       await page.goto(server.url);
       await waitForIntro(page);
       await activeWorker(page);
       const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((entry) => entry.responseEnd < window.pelboRegistered)
         .map((entry) => new URL(entry.name)).filter((url) => url.origin === location.origin).map((url) => url.pathname));
+      assert.ok(fetched.some((path) => path.startsWith('/pictures/')), `${fetched}`);
       const files = await listed(kSite);
       const first = await cached(page);
       const names = Object.keys(first);
@@ -127,6 +141,24 @@ describe('the page as an app', () => {
       assert.deepEqual(fetched.filter((path) => !kept.has(path) && path !== '/service-worker.js'), [], 'what the page fetched');
       console.log(`a first visit keeps ${kept.size} of ${files.length} addresses, ${first[names[0]].bytes} bytes`);
       await playOffline();
+      // Offline, a picture fetched from the network but not kept yet still comes (from the
+      // browser's cache, as a later stage's backdrop fetched after the install does); a
+      // backdrop never fetched comes as one that is kept; a file never fetched (the music
+      // player's licence) does not come.
+      const backdrops = missing(files.map((file) => file.url).filter((url) => /^pictures\/picBack\d/.test(url)));
+      const later = [...backdrops.slice(0, 2), ...missing(['libopenmpt.worklet.LICENSE'])];
+      assert.equal(later.length, 3, `${later}`);
+      const fetchedLater = await page.evaluate((url) => fetch(url).then((r) => r.arrayBuffer()).then((b) => b.byteLength), later[0]);
+      await offline(true);
+      await page.reload();
+      await waitForIntro(page);
+      const sizes = await page.evaluate((urls) => Promise.all(urls.map((url) => fetch(url).then(
+        (r) => r.arrayBuffer().then((b) => b.byteLength), () => 0))), later);
+      const { size: neverFetched } = await stat(join(kSite, later[1]));
+      assert.equal(sizes[0], fetchedLater, `${later[0]}`);
+      assert.ok(sizes[1] > 0 && sizes[1] !== neverFetched, `${later[1]}: ${sizes[1]} bytes`);
+      assert.equal(sizes[2], 0, `${later[2]}`);
+      await offline(false);
 
       // The second visit completes the offline copy in the background.
       await page.reload();
@@ -144,7 +176,7 @@ describe('the page as an app', () => {
                        'every file of the page');
       await playOffline();
     } finally {
-      await page.setOfflineMode(false);
+      await offline(false);
       await context.close();
     }
   });

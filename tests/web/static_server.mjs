@@ -44,17 +44,22 @@ function accepted(header) {
   return new Set(String(header ?? '').split(',').map((part) => part.split(';')[0].trim()).filter(Boolean));
 }
 
-// Serves root on a free port; resolves to { url, close, sent, wire, busy }: sent() is the body
-// bytes sent so far, wire() every byte sent (headers too), busy() the number of answers still
-// being sent. mounts maps a path prefix such as
+// Serves root on a free port; resolves to { url, close, sent, wire, busy, unreachable }: sent()
+// is the body bytes sent so far, wire() every byte sent (headers too), busy() the number of
+// answers still being sent; unreachable(true) drops every request unanswered, as a network
+// that is down (for the service worker too, which the page's offline mode does not cover). mounts maps a path prefix such as
 // '/floor/' to another folder served beside root. pace(path), when given, may return
 // { latency, bytesPerSecond } to send that file as a slow network would (for requests the
 // browser's own network emulation does not see).
 export function serve(root, mounts = {}, { pace } = {}) {
-  let sent = 0, busy = 0, closedWire = 0;
+  let sent = 0, busy = 0, closedWire = 0, down = false;
   const sockets = new Set();
   const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
   const server = createServer(async (request, response) => {
+    if (down) {
+      request.socket.destroy();
+      return;
+    }
     busy++;
     response.on('close', () => busy--);
     const send = async (status, headers, body) => {
@@ -111,7 +116,8 @@ export function serve(root, mounts = {}, { pace } = {}) {
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       const { port } = server.address();
-      resolve({ url: `http://127.0.0.1:${port}/`, sent: () => sent, wire, busy: () => busy, close: () => new Promise((done) => {
+      resolve({ url: `http://127.0.0.1:${port}/`, sent: () => sent, wire, busy: () => busy,
+                unreachable: (flag) => { down = flag; }, close: () => new Promise((done) => {
         server.closeAllConnections?.();
         server.close(done);
       }) });

@@ -10,9 +10,10 @@ import { fileURLToPath } from 'node:url';
 const kWorker = 'service-worker.js';
 // Precompressed twins are the server's business: the browser asks for the plain name.
 const kSkipped = /\.(gz|br)$|(^|\/)\./;
-// Not needed to open and play the first stage: the pictures beyond the intro's (the game
+// Not needed to open and play the first stage: the backdrops (each stage draws a pair, and
+// offline the worker stands in one it keeps for one it lacks), the piece sets (the game
 // fetches the first stage's while the intro shows), the icons, the licence.
-const kLater = /^pictures\/(?!picIntro\.)|^icon-|\.LICENSE$/;
+const kLater = /^pictures\/(picBack|sprSymbolSet)|^icon-|\.LICENSE$/;
 
 const site = process.argv[2];
 if (!site) {
@@ -26,17 +27,14 @@ const files = (await readdir(site, { recursive: true, withFileTypes: true }))
   .filter((file) => file !== kWorker && !kSkipped.test(file))
   .sort();
 const template = await readFile(join(dirname(fileURLToPath(import.meta.url)), 'service_worker.template.js'), 'utf8');
-// The worker's own code counts too: a new worker is a new version.
-const digest = createHash('sha256').update(template);
 const entries = [];
 for (const file of files) {
   const bytes = await readFile(join(site, file));
-  digest.update(`${file}\0`);
-  digest.update(bytes);
   entries.push({ url: file, integrity: `sha256-${createHash('sha256').update(bytes).digest('base64')}`,
                  start: !kLater.test(file) });
 }
-const version = digest.digest('hex').slice(0, 16);
+// The worker's own code and list count too: a new worker is a new version.
+const version = createHash('sha256').update(template).update(JSON.stringify(entries)).digest('hex').slice(0, 16);
 // './' is the page as the address bar names it.
 const page = entries.find((entry) => entry.url === 'index.html');
 if (page) entries.unshift({ ...page, url: './' });

@@ -77,12 +77,41 @@ function completeOfflineCopy() {
   return completing;
 }
 
+// Each stage draws its backdrop pair at random, and a first visit keeps only the pairs it
+// fetched: offline before the copy is whole, a stage whose pair is missing shows a kept pair
+// instead of waiting for a network that is not there.
+async function keptBackdrop(path) {
+  const wanted = path.match(/\/pictures\/picBack(B?)\d+\.jpg$/);
+  if (!wanted) return null;
+  const cache = await caches.open(kCache);
+  for (const file of kFiles) {
+    const pair = file.url.match(/^pictures\/picBack(\d+)\.jpg$/);
+    if (!pair) continue;
+    const plain = await cache.match(file.url);
+    const veiled = await cache.match(`pictures/picBackB${pair[1]}.jpg`);
+    if (plain && veiled) return wanted[1] ? veiled : plain;
+  }
+  return null;
+}
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   if (request.mode === 'navigate') event.waitUntil(completeOfflineCopy());
   event.respondWith((async () => {
     const kept = await caches.match(request, { cacheName: kCache, ignoreSearch: true });
-    return kept ?? fetch(request);
+    if (kept) return kept;
+    try {
+      return await fetch(request);
+    } catch (e) {
+      // Offline before the copy is whole: a file the first visit fetched after the install
+      // (a later stage's backdrop) may still lie in the HTTP cache.
+      const address = new URL(request.url);
+      address.search = '';
+      const file = kFiles.find((f) => new URL(f.url, self.location).href === address.href);
+      const copy = (file ? await fromHttpCache(file) : null) ?? (await keptBackdrop(address.pathname));
+      if (copy) return copy;
+      throw e;
+    }
   })());
 });
