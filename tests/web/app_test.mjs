@@ -21,11 +21,12 @@ const kShots = process.env.PELBO_SHOTS ?? resolve(kSite, '..', 'shots');
 let chromium;
 const problems = [];
 
-// context: a browser context of its own (an empty cache: a first visit), else the default one.
-async function newPage(context = chromium.browser) {
+// context: a browser context of its own (an empty cache: a first visit), else the default one;
+// seen: where the page's errors go.
+async function newPage(context = chromium.browser, seen = problems) {
   const page = await context.newPage();
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-  page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
+  page.on('console', (m) => { if (m.type() === 'error') seen.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => seen.push(`page: ${e.message}`));
   await page.setViewport({ width: 1301, height: 857 });
   return page;
 }
@@ -98,7 +99,9 @@ describe('the page as an app', () => {
 
   test('after one visit the page opens and plays with the network off; after two it keeps every file', async () => {
     const context = await chromium.browser.createBrowserContext();
-    const page = await newPage(context);
+    const seen = [];  // a file that cannot come offline is meant to fail here
+    const page = await newPage(context, seen);
+    page.on('console', (m) => { if (/cannot be fetched/.test(m.text())) seen.push(m.text()); });
     const offline = async (flag) => {
       server.unreachable(flag);
       await page.setOfflineMode(flag);
@@ -175,6 +178,7 @@ describe('the page as an app', () => {
       assert.deepEqual(second[names[0]].files.filter((f) => f !== '/').map((f) => f.slice(1)).sort(), site.sort(),
                        'every file of the page');
       await playOffline();
+      assert.deepEqual(seen.filter((problem) => !/Failed to load resource/.test(problem)), []);
     } finally {
       await offline(false);
       await context.close();

@@ -10,10 +10,9 @@ import { fileURLToPath } from 'node:url';
 const kWorker = 'service-worker.js';
 // Precompressed twins are the server's business: the browser asks for the plain name.
 const kSkipped = /\.(gz|br)$|(^|\/)\./;
-// Not needed to open and play the first stage: the backdrops (each stage draws a pair, and
-// offline the worker stands in one it keeps for one it lacks), the piece sets (the game
-// fetches the first stage's while the intro shows), the icons, the licence.
-const kLater = /^pictures\/(picBack|sprSymbolSet)|^icon-|\.LICENSE$/;
+// Not needed to open and play a stage: the backdrops (each stage draws a pair, and offline
+// the worker stands in one it keeps for one it lacks), the icons, the licence.
+const kLater = /^pictures\/picBack|^icon-|\.LICENSE$/;
 
 const site = process.argv[2];
 if (!site) {
