@@ -8,7 +8,7 @@
 // A first visit should download no more than the game itself: the install keeps what the
 // page has fetched already (taken from the browser's HTTP cache, no download) and downloads
 // only what the game needs to start ('start' files) that the page has not fetched yet. The
-// rest of the pictures (later stages' backdrops, the icons) come at the next visit, in the
+// rest (the backdrop pairs the page has not used, the icons) comes at the next visit, in the
 // background. The start files come all or nothing (a download that breaks off leaves the old
 // version in charge), and every file kept is checked against its digest, so a copy of another
 // build, in the HTTP cache or on the server, is never kept.
