@@ -2,13 +2,17 @@
 // The web page's loading, beside a floor page in the same run: the floor is a static page
 // that shows the intro screen as one lossless WebP picture, the least any page that shows
 // the intro can fetch. Both are served by the tests' server (precompressed files, real MIME
-// types) and loaded fresh (new browser context, cache off) in headless chromium, unthrottled
+// types, validators) and loaded fresh (new browser context, cache off) in headless chromium, unthrottled
 // and on a slow mobile network (150 ms round trip, 1.6 Mbit/s down, 0.75 up, the CPU slowed
 // four times). For each: the time from navigation to the first intro frame (a visible
 // canvas mostly lit, or a loaded picture covering the screen) and the bytes crossing the
 // wire before it; for ours also the whole first visit's bytes, and, with space pressed as
 // soon as the intro shows, the time from the key to the stage's first frame, to the board
 // dealt, and to the music's first block; and the time to the program's own first frame.
+// The whole first visit's bytes are measured twice: as a real player's first visit (a fresh
+// context, its empty browser cache on, every byte the server sends, the service worker's and
+// the worklets' too, until the worker is in place and the network quiet), and with the cache
+// off as the timed loads are (each download the worker makes then crosses the wire again).
 // Medians of PELBO_MEASURE_LOADS fresh loads (5). Build the page first (scripts/web);
 // PELBO_WEB_BUILD picks another build folder, and PELBO_MEASURE_BEFORE=folder measures
 // another build's site folder in the same run beside them (an older build, to compare;
@@ -125,13 +129,13 @@ function watchPage() {
   }, 10);
 }
 
-async function load(browser, url, { slow, play }) {
-  const sentAtStart = server.sent();
+async function load(browser, url, { slow, play, cacheOn = false }) {
+  const sentAtStart = server.sent(), wireAtStart = server.wire();
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
-  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: !cacheOn });
   if (slow) {
     await cdp.send('Network.emulateNetworkConditions', kSlowNetwork);
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: kSlowCpu });
@@ -171,13 +175,22 @@ async function load(browser, url, { slow, play }) {
     const m = await page.evaluate(() => window.pelboMeasure);
     Object.assign(result, { stage: m.stage - m.key, dealt: m.dealt - m.key, music: m.music - m.key, program: m.program });
   }
-  // The whole visit: until nothing has crossed the wire for two seconds.
+  // The whole visit: until the service worker (if the page has one) is in place and nothing
+  // has crossed the wire for two seconds.
+  if (play) {
+    await page.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker?.getRegistration();
+      return registration?.active && !registration.installing && !registration.waiting;
+    }, { timeout: 120000, polling: 250 }).catch(() => console.log('  (no service worker took over)'));
+  }
   while (!quiet()) await new Promise((r) => setTimeout(r, 100));
   await new Promise((r) => setTimeout(r, 200));
   clearInterval(watchServer);
   result.before = Math.max(bytesBeforeShown, 1);
   // Worklets fetch outside the page's own network log: the server counts everything.
   result.visit = Math.max(total(), server.sent() - sentAtStart);
+  // With the cache on, the page's log misses the worker's downloads: the server counts them.
+  result.wire = server.wire() - wireAtStart;
   await context.close();
   return result;
 }
@@ -208,7 +221,10 @@ try {
       const runs = [];
       for (let i = 0; i < kLoads; i++) runs.push(await load(chromium.browser, url, { slow, play }));
       const column = (key) => runs.map((r) => r[key]);
-      rows.push({ network: slow ? 'slow mobile' : 'unthrottled', name, runs,
+      // The player's first visit, the browser's cache on: its bytes alone.
+      const real = [];
+      if (play) for (let i = 0; i < kLoads; i++) real.push((await load(chromium.browser, url, { slow, play, cacheOn: true })).wire);
+      rows.push({ network: slow ? 'slow mobile' : 'unthrottled', name, runs, real: median(real),
                   shown: median(column('shown')), before: median(column('before')), visit: median(column('visit')),
                   stage: median(column('stage')), dealt: median(column('dealt')), music: median(column('music')),
                   program: median(column('program')) });
@@ -217,6 +233,7 @@ try {
       if (play) {
         console.log(`${''.padEnd(26)} program's first frame ${column('program').map(Math.round).join(', ')} ms, ` +
                     `key to board dealt ${column('dealt').map(Math.round).join(', ')} ms`);
+        console.log(`${''.padEnd(26)} first visit, cache on ${real.map(kb).join(', ')}; cache off ${column('visit').map(kb).join(', ')}`);
       }
     }
   }
@@ -226,14 +243,15 @@ try {
 }
 
 const ms = (v) => (Number.isFinite(v) ? `${Math.round(v)} ms` : '-');
-console.log('\n| network | page | first intro frame | against the floor | bytes before it | whole first visit | key to stage frame | key to board dealt | key to music | program\'s first frame |');
-console.log('|---|---|---|---|---|---|---|---|---|---|');
+console.log('\n| network | page | first intro frame | against the floor | bytes before it | first visit (cache on) | first visit (cache off) | key to stage frame | key to board dealt | key to music | program\'s first frame |');
+console.log('|---|---|---|---|---|---|---|---|---|---|---|');
 for (const r of rows) {
   const floorRow = rows.find((f) => f.network === r.network && f.name === 'floor page');
   console.log(`| ${r.network} | ${r.name} | ${ms(r.shown)} | ${(r.shown / floorRow.shown).toFixed(2)}x | ${kb(r.before)} | ` +
-              `${kb(r.visit)} | ${ms(r.stage)} | ${ms(r.dealt)} | ${ms(r.music)} | ${ms(r.program)} |`);
+              `${Number.isFinite(r.real) ? kb(r.real) : '-'} | ${kb(r.visit)} | ${ms(r.stage)} | ${ms(r.dealt)} | ${ms(r.music)} | ${ms(r.program)} |`);
 }
-console.log(`(medians of ${kLoads} fresh loads each; space pressed ${kPatient ? 'once the network is quiet' : 'as soon as the intro shows'})`);
+console.log(`(medians of ${kLoads} fresh loads each; space pressed ${kPatient ? 'once the network is quiet' : 'as soon as the intro shows'}; ` +
+            'times and the cache-off visit with the browser cache off, the cache-on visit counted at the server, headers too)');
 for (const [name, site] of [...others.map((o) => [others.length === 1 ? 'before' : o.name, o.site]), ['Pelbo Colors', kSite]]) {
   const wasm = join(site, 'pelbo-colors.wasm');
   const [plain, packed] = await Promise.all([stat(wasm), stat(`${wasm}.br`)].map((p) => p.then((s) => s.size, () => NaN)));

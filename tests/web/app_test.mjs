@@ -1,10 +1,11 @@
-// The page as an app: installable, opens and plays with the network off after one visit,
-// takes a new build on the next visit (and keeps the old one when the new one does not
+// The page as an app: installable, opens and plays with the network off after one visit
+// (which keeps what it fetched and what the game needs to start) and keeps every file after
+// the second, takes a new build on the next visit (and keeps the old one when the new one does not
 // download whole), is silent while hidden, and comes back to the stage it was left on after
 // the browser discards it (a screenshot of the stage come back goes to PELBO_SHOTS, by
 // default build-web/shots). Build the page first (scripts/web).
 import assert from 'node:assert/strict';
-import { cp, mkdir, mkdtemp, readFile, rename, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdir, mkdtemp, readFile, rename, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative, resolve, sep } from 'node:path';
 import { execFileSync } from 'node:child_process';
@@ -20,10 +21,12 @@ const kShots = process.env.PELBO_SHOTS ?? resolve(kSite, '..', 'shots');
 let chromium;
 const problems = [];
 
-async function newPage() {
-  const page = await chromium.browser.newPage();
-  page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
-  page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
+// context: a browser context of its own (an empty cache: a first visit), else the default one;
+// seen: where the page's errors go.
+async function newPage(context = chromium.browser, seen = problems) {
+  const page = await context.newPage();
+  page.on('console', (m) => { if (m.type() === 'error') seen.push(`console: ${m.text()}`); });
+  page.on('pageerror', (e) => seen.push(`page: ${e.message}`));
   await page.setViewport({ width: 1301, height: 857 });
   return page;
 }
@@ -40,6 +43,10 @@ const cached = (page) => page.evaluate(async () => {
   }
   return all;
 });
+
+// The files the service worker lists, with whether the game needs each to start.
+const listed = async (site) => JSON.parse((await readFile(join(site, 'service-worker.js'), 'utf8'))
+  .match(/^const kFiles = (\[[^]*?\n\]);/m)[1]);
 
 const activeWorker = (page) => page.waitForFunction(async () => {
   const registration = await navigator.serviceWorker.getRegistration();
@@ -90,25 +97,17 @@ describe('the page as an app', () => {
     }
   });
 
-  test('after one visit the page opens and plays with the network off', async () => {
-    const page = await newPage();
-    try {
-      await page.goto(server.url);
-      await waitForIntro(page);
-      await activeWorker(page);
-      const caches = await cached(page);
-      const names = Object.keys(caches);
-      assert.equal(names.length, 1);
-      const { readdir } = await import('node:fs/promises');
-      const site = (await readdir(kSite, { recursive: true, withFileTypes: true }))
-        .filter((entry) => entry.isFile())
-        .map((entry) => relative(kSite, join(entry.parentPath ?? entry.path, entry.name)).split(sep).join('/'))
-        .filter((f) => f !== 'service-worker.js' && !/\.(gz|br)$/.test(f));
-      assert.deepEqual(caches[names[0]].files.filter((f) => f !== '/').map((f) => f.slice(1)).sort(), site.sort(),
-                       'every file of the page');
-      console.log(`a first visit keeps ${caches[names[0]].files.length} addresses, ${caches[names[0]].bytes} bytes`);
-
-      await page.setOfflineMode(true);
+  test('after one visit the page opens and plays with the network off; after two it keeps every file', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const seen = [];  // a file that cannot come offline is meant to fail here
+    const page = await newPage(context, seen);
+    page.on('console', (m) => { if (/cannot be fetched/.test(m.text())) seen.push(m.text()); });
+    const offline = async (flag) => {
+      server.unreachable(flag);
+      await page.setOfflineMode(flag);
+    };
+    const playOffline = async () => {
+      await offline(true);
       await page.reload();
       await waitForIntro(page);
       await page.keyboard.press('Space');
@@ -116,9 +115,73 @@ describe('the page as an app', () => {
       await page.waitForFunction(() => PelboPage.music.state().progress > 3, { timeout: 8000 });
       await page.keyboard.press('Escape');
       await waitForGame(page, (s) => !s.inGame);
+      await offline(false);
+    };
+    // When the page registers its worker: what it fetched by then, the install finds.
+    await page.evaluateOnNewDocument(() => {
+      const register = ServiceWorkerContainer.prototype.register;
+      ServiceWorkerContainer.prototype.register = function (...args) {
+        window.pelboRegistered ??= performance.now();
+        return register.apply(this, args);
+      };
+    });
+    try {
+      await page.goto(server.url);
+      await waitForIntro(page);
+      await activeWorker(page);
+      const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
+        .filter((entry) => entry.responseEnd < window.pelboRegistered)
+        .map((entry) => new URL(entry.name)).filter((url) => url.origin === location.origin).map((url) => url.pathname));
+      assert.ok(fetched.some((path) => path.startsWith('/pictures/')), `${fetched}`);
+      const files = await listed(kSite);
+      const first = await cached(page);
+      const names = Object.keys(first);
+      assert.equal(names.length, 1);
+      const kept = new Set(first[names[0]].files);
+      const missing = (urls) => urls.map((url) => (url === './' ? '/' : `/${url}`)).filter((path) => !kept.has(path));
+      assert.deepEqual(missing(files.filter((file) => file.start).map((file) => file.url)), [], 'what the game needs to start');
+      assert.ok(files.some((file) => !file.start), 'some files wait for the second visit');
+      assert.deepEqual(fetched.filter((path) => !kept.has(path) && path !== '/service-worker.js'), [], 'what the page fetched');
+      console.log(`a first visit keeps ${kept.size} of ${files.length} addresses, ${first[names[0]].bytes} bytes`);
+      await playOffline();
+      // Offline, a picture fetched from the network but not kept yet still comes (from the
+      // browser's cache, as a later stage's backdrop fetched after the install does); a
+      // backdrop never fetched comes as one that is kept; a file never fetched (the music
+      // player's licence) does not come.
+      const backdrops = missing(files.map((file) => file.url).filter((url) => /^pictures\/picBack\d/.test(url)));
+      const later = [...backdrops.slice(0, 2), ...missing(['libopenmpt.worklet.LICENSE'])];
+      assert.equal(later.length, 3, `${later}`);
+      const fetchedLater = await page.evaluate((url) => fetch(url).then((r) => r.arrayBuffer()).then((b) => b.byteLength), later[0]);
+      await offline(true);
+      await page.reload();
+      await waitForIntro(page);
+      const sizes = await page.evaluate((urls) => Promise.all(urls.map((url) => fetch(url).then(
+        (r) => r.arrayBuffer().then((b) => b.byteLength), () => 0))), later);
+      const { size: neverFetched } = await stat(join(kSite, later[1]));
+      assert.equal(sizes[0], fetchedLater, `${later[0]}`);
+      assert.ok(sizes[1] > 0 && sizes[1] !== neverFetched, `${later[1]}: ${sizes[1]} bytes`);
+      assert.equal(sizes[2], 0, `${later[2]}`);
+      await offline(false);
+
+      // The second visit completes the offline copy in the background.
+      await page.reload();
+      await waitForIntro(page);
+      await page.waitForFunction(async (name, count) => (await (await caches.open(name)).keys()).length === count,
+                                 { timeout: 30000, polling: 200 }, names[0], files.length);
+      const { readdir } = await import('node:fs/promises');
+      const site = (await readdir(kSite, { recursive: true, withFileTypes: true }))
+        .filter((entry) => entry.isFile())
+        .map((entry) => relative(kSite, join(entry.parentPath ?? entry.path, entry.name)).split(sep).join('/'))
+        .filter((f) => f !== 'service-worker.js' && !/\.(gz|br)$/.test(f));
+      const second = await cached(page);
+      assert.deepEqual(Object.keys(second), names, 'the same version');
+      assert.deepEqual(second[names[0]].files.filter((f) => f !== '/').map((f) => f.slice(1)).sort(), site.sort(),
+                       'every file of the page');
+      await playOffline();
+      assert.deepEqual(seen.filter((problem) => !/Failed to load resource/.test(problem)), []);
     } finally {
-      await page.setOfflineMode(false);
-      await page.close();
+      await offline(false);
+      await context.close();
     }
   });
 
@@ -136,10 +199,11 @@ describe('the page as an app', () => {
       await activeWorker(page);
       const [first] = Object.keys(await cached(page));
 
-      // A build whose files do not all arrive: the old version stays in charge, whole.
+      // A build whose files do not all arrive (the changed one, which no cache holds): the old
+      // version stays in charge, whole.
       await writeFile(join(folder, 'pelbo_controls.js'), `${await readFile(join(kSite, 'pelbo_controls.js'), 'utf8')}\n// 2\n`);
       makeWorker();
-      await rename(join(folder, 'pelbo_resume.js'), join(folder, 'pelbo_resume.js.away'));
+      await rename(join(folder, 'pelbo_controls.js'), join(folder, 'pelbo_controls.js.away'));
       await page.reload();
       await waitForIntro(page);
       await sleep(2000);  // the new worker tries and fails
@@ -150,7 +214,7 @@ describe('the page as an app', () => {
       await page.setOfflineMode(false);
 
       // The same build, whole: it waits while a page of the old one is open...
-      await rename(join(folder, 'pelbo_resume.js.away'), join(folder, 'pelbo_resume.js'));
+      await rename(join(folder, 'pelbo_controls.js.away'), join(folder, 'pelbo_controls.js'));
       await page.reload();
       await waitForIntro(page);
       await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration())?.waiting?.state === 'installed',

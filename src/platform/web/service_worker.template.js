@@ -1,22 +1,45 @@
-// The page's service worker: every file of the page is kept on the first visit, so the game
-// opens and plays with no network. The build writes the version (a digest of every file's
-// content and of this worker) and the list of files into this file; a new build is thus a
-// new worker, found on the next visit. Its cache fills completely before it may take over
-// (a download that breaks off leaves the old version in charge), and it takes over only once
-// no page of the old version is open, so a running game never gets files of two builds
-// (its music player is fetched later, at the first key); it then drops the old cache.
+// The page's service worker: it keeps the page's files so that the game opens and plays with
+// no network. The build writes the version (a digest of every file's content and of this
+// worker) and the list of files, each with the digest of its content, into this file; a new
+// build is thus a new worker, found on the next visit. It takes over only once no page of the
+// old version is open, so a running game never gets files of two builds (its music player is
+// fetched later, at the first key); it then drops the old cache.
+//
+// A first visit should download no more than the game itself: the install keeps what the
+// page has fetched already (taken from the browser's HTTP cache, no download) and downloads
+// only what the game needs to start ('start' files) that the page has not fetched yet. The
+// rest (the backdrop pairs the page has not used, the icons) comes at the next visit, in the
+// background. The start files come all or nothing (a download that breaks off leaves the old
+// version in charge), and every file kept is checked against its digest, so a copy of another
+// build, in the HTTP cache or on the server, is never kept.
 const kVersion = '@VERSION@';
-const kFiles = @FILES@;
+const kFiles = @FILES@;  // [{ url, integrity, start }]
 const kCache = `pelbo-colors-${kVersion}`;
+
+// Resolves to the HTTP cache's copy of the file when it is this build's, else to null.
+const fromHttpCache = (file) =>
+  fetch(new Request(file.url, { cache: 'only-if-cached', mode: 'same-origin', integrity: file.integrity }))
+    .then((response) => (response.ok ? response : null), () => null);
+
+// The server's copy (a 304 when the HTTP cache's is still good), rejected unless it is this build's.
+async function fromServer(file) {
+  const response = await fetch(new Request(file.url, { cache: 'no-cache', integrity: file.integrity }));
+  if (!response.ok) throw new Error(`${file.url}: HTTP ${response.status}`);
+  return response;
+}
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(kCache);
-    // All or nothing; checked with the server, never taken unasked from the browser's HTTP
-    // cache (which may hold another build's file; an unchanged one costs no download). A
-    // failed install leaves no half-filled cache behind, and the next visit tries again.
+    // Every download in before anything is kept: a failed install leaves no half-filled cache
+    // behind, and the next visit tries again.
     try {
-      await cache.addAll(kFiles.map((file) => new Request(file, { cache: 'no-cache' })));
+      const found = await Promise.all(kFiles.map(async (file) =>
+        [file.url, (await fromHttpCache(file)) ?? (file.start ? await fromServer(file) : null)]));
+      const kept = await Promise.allSettled(found.filter(([, response]) => response)
+        .map(([url, response]) => cache.put(url, response)));
+      const failed = kept.find((result) => result.status === 'rejected');
+      if (failed) throw failed.reason;
     } catch (e) {
       await caches.delete(kCache);
       throw e;
@@ -32,11 +55,63 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
+// The files the install left for later, one at a time so as not to compete with the page;
+// tried again at the next visit while any is missing.
+let completing = null;
+function completeOfflineCopy() {
+  completing ??= (async () => {
+    const cache = await caches.open(kCache);
+    const kept = new Set((await cache.keys()).map((request) => request.url));
+    let whole = true;
+    for (const file of kFiles) {
+      if (kept.has(new URL(file.url, self.location).href)) continue;
+      try {
+        await cache.put(file.url, await fromServer(file));
+      } catch (e) {
+        whole = false;
+        console.info(`Pelbo Colors: ${file.url} is not kept for offline play yet: ${e.message}`);
+      }
+    }
+    if (!whole) completing = null;
+  })();
+  return completing;
+}
+
+// Each stage draws its backdrop pair at random, and a first visit keeps only the pairs it
+// fetched: offline before the copy is whole, a stage whose pair is missing shows a kept pair
+// instead of waiting for a network that is not there.
+async function keptBackdrop(path) {
+  const wanted = path.match(/\/pictures\/picBack(B?)\d+\.jpg$/);
+  if (!wanted) return null;
+  const cache = await caches.open(kCache);
+  for (const file of kFiles) {
+    const pair = file.url.match(/^pictures\/picBack(\d+)\.jpg$/);
+    if (!pair) continue;
+    const plain = await cache.match(file.url);
+    const veiled = await cache.match(`pictures/picBackB${pair[1]}.jpg`);
+    if (plain && veiled) return wanted[1] ? veiled : plain;
+  }
+  return null;
+}
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  if (request.mode === 'navigate') event.waitUntil(completeOfflineCopy());
   event.respondWith((async () => {
     const kept = await caches.match(request, { cacheName: kCache, ignoreSearch: true });
-    return kept ?? fetch(request);
+    if (kept) return kept;
+    try {
+      return await fetch(request);
+    } catch (e) {
+      // Offline before the copy is whole: a file the first visit fetched after the install
+      // (a later stage's backdrop) may still lie in the HTTP cache.
+      const address = new URL(request.url);
+      address.search = '';
+      const file = kFiles.find((f) => new URL(f.url, self.location).href === address.href);
+      const copy = (file ? await fromHttpCache(file) : null) ?? (await keptBackdrop(address.pathname));
+      if (copy) return copy;
+      throw e;
+    }
   })());
 });
