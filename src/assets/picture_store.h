@@ -13,6 +13,10 @@ namespace pelbo {
 // shown before the rest is decoded into the same holder.
 void DecodeIntroPictures(PictureHolderFrm& frm);
 Surface DecodeIntroScreen();  // picIntro
+std::string IntroScreenFile();
+// Small pictures a stage shows only when the player asks (colour marks, the board cursor).
+inline constexpr const char* kColourMarksFile = "sprColourMarks.png";
+inline constexpr const char* kBoardCursorFile = "sprBoardCursor.png";
 void DecodeGamePictures(PictureHolderFrm& frm);
 // Backdrop pair index (0..kBackdrops - 1).
 PictureHolderImg DecodeBackdropPair(int index);

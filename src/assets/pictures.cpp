@@ -35,6 +35,14 @@ void PrepareGamePictures(int backdrop) {
   if (!ThePlatform().FetchAhead(GamePictureFiles(backdrop))) FinishBufferFrm();
 }
 
+std::vector<std::string> IntroPictureFiles() { return {IntroScreenFile()}; }
+
+std::vector<std::string> StagePictureFiles(int backdrop) {
+  std::vector<std::string> files = GamePictureFiles(backdrop);
+  files.insert(files.end(), {kColourMarksFile, kBoardCursorFile});
+  return files;
+}
+
 void FetchBackdropPairAhead(int backdrop) {
   if (MainForm.Img.index != backdrop) ThePlatform().FetchAhead(BackdropPairFiles(backdrop));
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/pacing.h"
+#include "core/action.h"
 
 namespace pelbo {
 
@@ -8,6 +8,6 @@ namespace pelbo {
 bool ProbeNeighbours();
 
 // A click on the board at (x, y): lays the current piece under the neighbour rule or refuses it.
-Waited PlacePiece(float x, float y);
+Action PlacePiece(float x, float y);
 
 }  // namespace pelbo

@@ -5,7 +5,6 @@
 #include "assets/home_page.h"
 #include "audio/music.h"
 #include "core/main_bas.h"
-#include "core/pacing.h"
 #include "core/platform.h"
 #include "platform/keys.h"
 #include "play/placing.h"
@@ -13,17 +12,11 @@
 #include "play/stage_progress.h"
 #include "presentation/intro_screen.h"
 #include "presentation/screen.h"
+#include "shell/event_loop.h"
 #include "shell/keyboard_play.h"
 #include "shell/lifecycle.h"
 
 namespace pelbo {
-
-namespace {
-
-// A handler's action is over, whether it ran to its end or gave way to a key that now acts.
-void Done(Waited /*how*/) {}
-
-}  // namespace
 
 void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
   switch (key_code) {
@@ -35,7 +28,7 @@ void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
       }
       break;
     case kKeySpace:
-      Done(StartGame());
+      StartAction(StartGame());
       break;
     case kKeyM:
       ToggleMusic();
@@ -67,11 +60,11 @@ void Form_MouseDown(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
   }
   // The three tests run one after the other; the regions do not overlap.
   if (InMenuButton(x, y)) ReturnToTitle();
-  if (InRestartButton(x, y)) Done(RestartStage());
+  if (InRestartButton(x, y)) StartAction(RestartStage());
   if (InCurrentPieceSlot(x, y)) {
-    Done(SetPieceAside());
+    StartAction(SetPieceAside());
   } else if (InBoard(x, y)) {
-    Done(PlacePiece(x, y));
+    StartAction(PlacePiece(x, y));
   }
 }
 
@@ -124,10 +117,11 @@ bool AbandonsAction(const Event& event) {
 
 void DeliverTopLevelEvent(const Event& event) {
   Dispatch(event);
-  // A key that made an action give way acts now, with nothing half-done beneath it; then a
-  // click kept during the action, as if it had just been made. Each may itself be
-  // interrupted by a later key or keep a later click.
-  while (!MainForm.Ended) {
+  ActOnWhatWaited();
+}
+
+void ActOnWhatWaited() {
+  while (!MainForm.Ended && !MainForm.Running.Running()) {
     if (const int key = std::exchange(MainForm.PendingKey, 0)) {
       Form_KeyDown(static_cast<int16_t>(key), 0);
     } else if (MainForm.Kept.held) {
@@ -145,6 +139,8 @@ void DeliverNestedEvent(const Event& event) {
     DeliverNestedEvent({EventKind::MouseDown, 0, 1, x, y});
     return;
   }
+  // Enter with the cursor hidden has just shown it, and clicks nothing.
+  if (event.kind == EventKind::KeyDown && event.key == kKeyReturn) return;
   if (event.kind == EventKind::KeyDown && event.key == kKeyC) {
     ToggleColourMarks(false);  // the running action draws the pieces in hand itself
     return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/action.h"
 #include "core/main_bas.h"
 #include "platform/keys.h"
 #include "platform/scripted/scripted_platform.h"
@@ -23,8 +24,12 @@ class GameTest : public ::testing::Test {
 
   // Start-up as the program does it: load, then show the window.
   void StartProgram();
-  // Delivers events at the top of the event loop until the clock reaches time.
+  // Turns the event loop until the clock reaches time; an action running then runs on to
+  // its end, as it would for the player.
   void RunUntil(uint32_t time);
+  // Runs an action through the event loop until nothing runs any more (what waited for its
+  // end acts too); true when the action ran to its end, false when it gave way.
+  bool RunToEnd(Action action);
   void RunFor(uint32_t ms) { RunUntil(os.Milliseconds() + ms); }
   // Space, then run until the game is set up and dealt.
   void StartGameNow();
