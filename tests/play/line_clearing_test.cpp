@@ -47,7 +47,7 @@ TEST_F(LineClearingTest, FullMixedLineWithTheWildPieceGoesAndKeepsItsCoveredMark
     EXPECT_EQ(MainBas.BoardCovered(c, 5), 1);
   }
   EXPECT_EQ(LastSoundId(), 103);
-  EXPECT_GE(os.Milliseconds() - start, 135u) << "nine frames of 15 ms";
+  EXPECT_GE(os.Milliseconds() - start, test::WholeMs(Wait::BurstFrame)) << "nine burst frames";
   ExpectBoardInvariants();
 }
 

@@ -35,7 +35,7 @@ TEST_F(EventLoopTest, AWaitLastsItsLengthToTheMillisecondAndHandlesAKeyMeanwhile
   os.KeyAt(start + 1200, kKeyS);
   EXPECT_TRUE(RunToEnd(TwoWaits(Wait::WonStagePause)));
   EXPECT_EQ(steps, 2);
-  EXPECT_EQ(os.Milliseconds() - start, 5000u);
+  EXPECT_EQ(os.Milliseconds() - start, 2u * TimingOf(Wait::WonStagePause).ms);
   EXPECT_EQ(MainBas.SoundOn, kFalse) << "S pressed during the wait acted at once";
 }
 
@@ -45,7 +45,7 @@ TEST_F(EventLoopTest, WaitsAcrossTheWrapOfTheMillisecondCount) {
     MainForm.platform = &clock;
     steps = 0;
     EXPECT_TRUE(RunToEnd(TwoWaits(Wait::SlideFrame)));
-    EXPECT_EQ(clock.Milliseconds() - start, 50u) << std::hex << start;
+    EXPECT_EQ(clock.Milliseconds() - start, 2u * TimingOf(Wait::SlideFrame).ms) << std::hex << start;
   }
   MainForm.platform = &os;
 }
@@ -71,7 +71,8 @@ TEST_F(EventLoopTest, OnlyTheLastClickDuringAWaitActsAndOnlyAfterTheAction) {
   EXPECT_EQ(MainBas.BoardHue(4, 3), 0) << "the first click was dropped";
   EXPECT_EQ(MainBas.BoardHue(3, 4), 1) << "the last one placed the piece";
   ASSERT_FALSE(os.sounds.empty());
-  EXPECT_GE(os.sounds.front().time - start, 50u) << "the placement began once the waits were over";
+  EXPECT_GE(os.sounds.front().time - start, 2u * TimingOf(Wait::SlideFrame).ms)
+      << "the placement began once the waits were over";
 }
 
 TEST_F(EventLoopTest, TheWonStageEventsWaitTakesWhatIsPendingWithoutTime) {

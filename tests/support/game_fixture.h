@@ -7,10 +7,15 @@
 
 #include "core/action.h"
 #include "core/main_bas.h"
+#include "core/timings.h"
 #include "platform/keys.h"
 #include "platform/scripted/scripted_platform.h"
 
 namespace pelbo::test {
+
+// How long a whole run of the named wait lasts: a slide, a burst, a wipe, a reveal, one
+// pick of a deal, the won-stage pause.
+constexpr uint32_t WholeMs(Wait wait) { return static_cast<uint32_t>(TimingOf(wait).ms * TimingOf(wait).steps); }
 
 struct PlacedPiece {
   int col, row;
