@@ -16,23 +16,34 @@ void Action::promise_type::unhandled_exception() {
 #endif
 }
 
+void Action::promise_type::Final::await_suspend(Handle self) noexcept {
+  MainForm.Running.RunNext(self.promise().caller);
+}
+
+void Action::await_suspend(co::coroutine_handle<> caller) noexcept {
+  handle_.promise().caller = caller;
+  MainForm.Running.RunNext(handle_);
+}
+
+void ActionRunner::Drive(co::coroutine_handle<> first) {
+  next_ = first;
+  while (next_) std::exchange(next_, nullptr).resume();
+  EndIfDone();
+}
+
 void ActionRunner::Start(Action action) {
   // Only the loop starts actions, and only when none runs: a second one would be lost.
   if (Running() || action.Done()) return;
   running_ = std::move(action);
   wait_ = {};
-  running_.handle_.resume();
-  EndIfDone();
+  Drive(running_.handle_);
 }
 
-void ActionRunner::Resume() {
-  const co::coroutine_handle<> next = std::exchange(wait_, {}).resume;
-  if (next) next.resume();
-  EndIfDone();
-}
+void ActionRunner::Resume() { Drive(std::exchange(wait_, {}).resume); }
 
 void ActionRunner::Cancel() {
   wait_ = {};
+  next_ = nullptr;
   running_ = {};
 }
 

@@ -23,12 +23,10 @@ class [[nodiscard]] Action {
     co::coroutine_handle<> caller;  // the action that awaits this one; none for the outermost
     Action get_return_object() { return Action(Handle::from_promise(*this)); }
     co::suspend_always initial_suspend() noexcept { return {}; }
+    // At its end an action hands over to the one that awaits it, through the runner.
     struct Final {
       bool await_ready() noexcept { return false; }
-      co::coroutine_handle<> await_suspend(Handle self) noexcept {
-        const co::coroutine_handle<> awaiting = self.promise().caller;
-        return awaiting ? awaiting : co::noop_coroutine();
-      }
+      void await_suspend(Handle self) noexcept;
       void await_resume() noexcept {}
     };
     Final final_suspend() noexcept { return {}; }
@@ -55,10 +53,7 @@ class [[nodiscard]] Action {
 
   // One action awaiting another runs it to its end, then goes on.
   bool await_ready() const noexcept { return Done(); }
-  co::coroutine_handle<> await_suspend(co::coroutine_handle<> caller) noexcept {
-    handle_.promise().caller = caller;
-    return handle_;
-  }
+  void await_suspend(co::coroutine_handle<> caller) noexcept;
   void await_resume() const noexcept {}
 
  private:
@@ -81,7 +76,11 @@ struct PendingWait {
   co::coroutine_handle<> resume;      // the innermost action, to go on with
 };
 
-// The one action running at a time, started by the shell and moved on by its loop.
+// The one action running at a time, started by the shell and moved on by its loop. Every
+// coroutine of it runs from here, one after the other (an action starting the one it
+// awaits, an action at its end handing back to its caller): none resumes another from
+// inside itself, so no stack grows and no frame is destroyed under a running one, without
+// the tail calls a WebAssembly build cannot count on.
 class ActionRunner {
  public:
   // Runs the action up to its first wait; it may end there and then.
@@ -94,11 +93,16 @@ class ActionRunner {
   void Cancel();
 
   void Await(PendingWait wait) { wait_ = std::move(wait); }
+  // The coroutine to run next, once the one running now has suspended.
+  void RunNext(co::coroutine_handle<> next) { next_ = next; }
 
  private:
+  // Runs coroutines, starting with first, until one waits or the outermost has ended.
+  void Drive(co::coroutine_handle<> first);
   void EndIfDone();
   Action running_;
   PendingWait wait_;
+  co::coroutine_handle<> next_;
 };
 
 // The waits an action awaits.

@@ -5,14 +5,14 @@
 #include <coroutine>
 namespace pelbo::co {
 using std::coroutine_handle;
-using std::noop_coroutine;
 using std::suspend_always;
 }  // namespace pelbo::co
 #else
 #include <experimental/coroutine>
+// Every coroutine of the including file would be warned about the older header otherwise.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace pelbo::co {
 using std::experimental::coroutine_handle;
-using std::experimental::noop_coroutine;
 using std::experimental::suspend_always;
 }  // namespace pelbo::co
 #endif

@@ -87,8 +87,9 @@ Action StartUp(const ResumeState* resume) {
   ThePlatform().ShowWindow();
   Form_Shown();
   if (resume == nullptr) co_return;
+  TakeResumedStage(*resume);
   co_await PicturesAtHand(StagePictureFiles(resume->BackdropIndex));
-  ResumeStage(*resume);
+  ShowResumedStage();
 }
 
 }  // namespace
