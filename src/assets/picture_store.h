@@ -22,7 +22,7 @@ void DecodeGamePictures(PictureHolderFrm& frm);
 PictureHolderImg DecodeBackdropPair(int index);
 
 // The picture files a game needs beyond the intro's, with backdrop pair `backdrop` for its
-// first stage, most urgent first; and one backdrop pair's files.
+// first stage, most urgent first; and one backdrop pair's files, the veiled one first.
 std::vector<std::string> GamePictureFiles(int backdrop);
 std::vector<std::string> BackdropPairFiles(int backdrop);
 

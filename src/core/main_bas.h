@@ -62,16 +62,6 @@ struct MainBasState {
   RandomSource Random;
 };
 
-struct ProbeRecord {
-  int16_t Col = 0;
-  int16_t Row = 0;
-  Flag LeftOk = kFalse;
-  Flag RightOk = kFalse;
-  Flag UpOk = kFalse;
-  Flag DownOk = kFalse;
-  Flag Touching = kFalse;
-};
-
 struct KeptClick {
   bool held = false;
   int16_t button = 0;
@@ -97,7 +87,6 @@ struct MainFormState {
   int16_t HueRange = 0;
   int16_t WildRoll = 0;
 
-  ProbeRecord Probe;
   BoardCursor Cursor;
 
   // The action running now, if any: the event loop moves it on and delivers the events that

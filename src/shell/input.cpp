@@ -64,7 +64,9 @@ void Form_MouseDown(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
   if (InCurrentPieceSlot(x, y)) {
     StartAction(SetPieceAside());
   } else if (InBoard(x, y)) {
-    StartAction(PlacePiece(x, y));
+    // The board region reaches one pixel past the last cell; that pixel maps to index 8.
+    const int16_t col = CellIndexOf(x), row = CellIndexOf(y);
+    if (col >= 0 && row >= 0 && col < kBoardSize && row < kBoardSize) StartAction(PlacePiece({col, row}));
   }
 }
 
