@@ -2,7 +2,6 @@
 // The picture holders of the program state, filled and looked up: BufferFrm, decoded at
 // start-up, and BufferImg, which decodes a backdrop pair when a stage first needs it.
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/picture_holders.h"
@@ -39,8 +38,5 @@ void FetchBackdropPairAhead(int backdrop);
 // Backdrop index and its veiled twin; the pair is decoded when it is not the one held.
 const Surface& Backdrop(int index);
 const Surface& VeiledBackdrop(int index);
-
-// Look-up by name, with an index for the picture arrays; nullptr for an unknown name or index.
-const Surface* FindPicture(std::string_view name, int index = 0);
 
 }  // namespace pelbo
