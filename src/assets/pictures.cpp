@@ -39,12 +39,9 @@ std::vector<std::string> IntroPictureFiles() { return {IntroScreenFile()}; }
 
 std::vector<std::string> StagePictureFiles(int backdrop) {
   std::vector<std::string> files = GamePictureFiles(backdrop);
-  std::erase(files, BackdropPairFiles(backdrop)[1]);  // wanted from the first cleared line on
   files.insert(files.end(), {kColourMarksFile, kBoardCursorFile});
   return files;
 }
-
-std::vector<std::string> BackdropPictureFiles(int backdrop) { return BackdropPairFiles(backdrop); }
 
 void FetchBackdropPairAhead(int backdrop) {
   if (MainForm.Img.index != backdrop) ThePlatform().FetchAhead(BackdropPairFiles(backdrop));

@@ -27,12 +27,10 @@ void FinishBufferFrm();
 // the rest of BufferFrm is decoded now instead.
 void PrepareGamePictures(int backdrop);
 // The picture files the platform must have at hand (PicturesAtHand) before the intro's first
-// frame, before a stage showing backdrop pair `backdrop` is drawn, and before the backdrop
-// itself is uncovered (the first cleared line): with these the game never asks for a
-// picture that is still on its way.
+// frame, and before a stage showing backdrop pair `backdrop` is drawn (the pair is decoded
+// as one): with these the game never asks for a picture that is still on its way.
 std::vector<std::string> IntroPictureFiles();
 std::vector<std::string> StagePictureFiles(int backdrop);
-std::vector<std::string> BackdropPictureFiles(int backdrop);
 // Asks the platform to fetch ahead the backdrop pair a coming stage shows.
 void FetchBackdropPairAhead(int backdrop);
 // Backdrop index and its veiled twin; the pair is decoded when it is not the one held.

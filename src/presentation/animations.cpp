@@ -48,7 +48,6 @@ void ShowHand(Piece current, Piece next) {
 }
 
 Action BurstLine(bool is_row, int index) {
-  co_await PicturesAtHand(BackdropPictureFiles(MainBas.BackdropIndex));
   const Surface& backdrop = Backdrop(MainBas.BackdropIndex);
   const Surface& burst = BufferFrm().sprHit;
   for (int frame = 0; frame < kHitFrames; ++frame) {

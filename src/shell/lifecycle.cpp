@@ -89,7 +89,6 @@ Action StartUp(const ResumeState* resume) {
   if (resume == nullptr) co_return;
   TakeResumedStage(*resume);
   co_await PicturesAtHand(StagePictureFiles(resume->BackdropIndex));
-  co_await PicturesAtHand(BackdropPictureFiles(resume->BackdropIndex));
   ShowResumedStage();
 }
 
