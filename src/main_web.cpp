@@ -9,9 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "core/keys.h"
 #include "core/main_bas.h"
 #include "core/timings.h"
-#include "platform/keys.h"
 #include "platform/web/web_platform.h"
 #include "presentation/screen.h"
 #include "shell/event_loop.h"

@@ -17,7 +17,7 @@ enum class EventKind { KeyDown, MouseDown, MouseMove, Close, Tick };
 
 struct Event {
   EventKind kind = EventKind::Tick;
-  int key = 0;         // KeyDown: a key code of platform/keys.h, never a character
+  int key = 0;         // KeyDown: a key code of core/keys.h, never a character
   int button = 0;      // MouseDown: 1 left, 2 middle, 3 right
   float x = 0, y = 0;  // mouse events: pixels of the window image, -1 off it
 };

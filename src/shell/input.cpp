@@ -4,9 +4,9 @@
 
 #include "assets/home_page.h"
 #include "audio/music.h"
+#include "core/key_bindings.h"
 #include "core/main_bas.h"
 #include "core/platform.h"
-#include "platform/keys.h"
 #include "play/placing.h"
 #include "play/set_aside.h"
 #include "play/stage_progress.h"
@@ -19,34 +19,36 @@
 namespace pelbo {
 
 void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
-  switch (key_code) {
-    case kKeyEscape:
+  const KeyBinding* binding = BindingOf(key_code);
+  if (binding == nullptr) return;
+  switch (binding->action) {
+    case KeyAction::Back:
       if (MainBas.InGame != 0) {
         ReturnToTitle();
       } else {
         Form_Unload(0);
       }
       break;
-    case kKeySpace:
+    case KeyAction::NewGame:
       StartAction(StartGame());
       break;
-    case kKeyM:
+    case KeyAction::Music:
       ToggleMusic();
       break;
-    case kKeyS:
+    case KeyAction::Sound:
       MainBas.SoundOn = MainBas.SoundOn == 0 ? kTrue : kFalse;
       break;
-    case kKeyC:
+    case KeyAction::ColourMarks:
       ToggleColourMarks(true);
       break;
-    case kKeyLeft:
-    case kKeyRight:
-    case kKeyUp:
-    case kKeyDown:
+    case KeyAction::MoveCursor:
       MoveBoardCursor(key_code);
       break;
-    default:
-      // Enter, X, R and Q are clicks on the cursor's cell, the current piece and the buttons.
+    case KeyAction::ClickCursor:
+    case KeyAction::ClickPiece:
+    case KeyAction::ClickRestart:
+    case KeyAction::ClickMenu:
+      // Clicks on the cursor's cell, the current piece and the buttons.
       if (float x = 0, y = 0; ClickOfKey(key_code, x, y)) Form_MouseDown(1, 0, x, y);
       break;
   }
@@ -112,7 +114,8 @@ void Dispatch(const Event& event) {
 }
 
 bool AbandonsAction(const Event& event) {
-  return event.kind == EventKind::KeyDown && (event.key == kKeyEscape || event.key == kKeySpace);
+  const KeyBinding* binding = event.kind == EventKind::KeyDown ? BindingOf(event.key) : nullptr;
+  return binding != nullptr && binding->gives_way;
 }
 
 }  // namespace
@@ -141,9 +144,10 @@ void DeliverNestedEvent(const Event& event) {
     DeliverNestedEvent({EventKind::MouseDown, 0, 1, x, y});
     return;
   }
+  const KeyBinding* binding = event.kind == EventKind::KeyDown ? BindingOf(event.key) : nullptr;
   // Enter with the cursor hidden has just shown it, and clicks nothing.
-  if (event.kind == EventKind::KeyDown && event.key == kKeyReturn) return;
-  if (event.kind == EventKind::KeyDown && event.key == kKeyC) {
+  if (binding != nullptr && binding->action == KeyAction::ClickCursor) return;
+  if (binding != nullptr && binding->action == KeyAction::ColourMarks) {
     ToggleColourMarks(false);  // the running action draws the pieces in hand itself
     return;
   }

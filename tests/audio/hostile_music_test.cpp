@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "audio_fixtures.h"
-#include "platform/keys.h"
+#include "core/keys.h"
 #include "platform/scripted/scripted_platform.h"
 #include "platform/sdl/openmpt_music.h"
 #include "shell/event_loop.h"

@@ -11,7 +11,7 @@
 #include "assets/pictures.h"
 #include "core/main_bas.h"
 #include "core/pacing.h"
-#include "platform/keys.h"
+#include "core/keys.h"
 #include "platform/scripted/scripted_platform.h"
 #include "shell/event_loop.h"
 #include "shell/lifecycle.h"

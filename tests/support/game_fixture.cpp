@@ -2,7 +2,7 @@
 
 #include "assets/wave_resources.h"
 #include "core/clock.h"
-#include "platform/keys.h"
+#include "core/keys.h"
 #include "shell/event_loop.h"
 #include "shell/input.h"
 #include "shell/lifecycle.h"

@@ -8,7 +8,7 @@
 #include "core/action.h"
 #include "core/main_bas.h"
 #include "core/timings.h"
-#include "platform/keys.h"
+#include "core/keys.h"
 #include "platform/scripted/scripted_platform.h"
 
 namespace pelbo::test {

@@ -38,15 +38,11 @@ const PelboPage = (() => {
              touch: e.pointerType === 'touch' || e.pointerType === 'pen' };
   }
 
-  // Key codes as the game knows them: letters by their upper-case code whatever Shift or
-  // Caps Lock say, digits, Enter, Escape, space and the arrows.
-  function keyCode(e) {
-    const k = e.keyCode;
-    if (k === 13 || k === 27 || k === 32 || (k >= 37 && k <= 40) || (k >= 48 && k <= 57) || (k >= 65 && k <= 90)) {
-      return k;
-    }
-    return 0;
-  }
+  // Key codes as the game knows them, the browser's keyCode (letters by their upper-case
+  // code whatever Shift or Caps Lock say), for the keys the game takes: the codes of its
+  // table of key bindings, which the game hands over as it starts.
+  let gameKeys = new Set();
+  function keyCode(e) { return gameKeys.has(e.keyCode) ? e.keyCode : 0; }
 
   // ---- sound ----
   let audio = null;  // the AudioContext, made at the first key or click as browsers require
@@ -308,6 +304,8 @@ const PelboPage = (() => {
       canvas.style.height = `${h / r}px`;
       PelboPage.onLayOut?.();
     },
+    // The keys the game takes, by code.
+    setGameKeys(codes) { gameKeys = new Set(codes); },
     // Queues a key press as if typed (the page's controls and game controllers stand in for keys).
     pressKey(code) {
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/clock.h"
+#include "core/key_bindings.h"
 #include "core/main_bas.h"
 #include "platform/web/page_pictures.h"
 
@@ -59,6 +60,10 @@ EM_JS(void, page_play_wave, (const uint8_t* bytes, int size), { PelboPage.playWa
 EM_JS(void, page_open_url, (const char* url), { PelboPage.openUrl(UTF8ToString(url)); });
 // 1 when the page has the picture file `name` (pelbo_pictures.js); else 0, with the picture
 // asked for at once if it was not yet: its arrival calls the game's loop again.
+// The keys the page hands to the game: the codes of the game's table of key bindings.
+EM_JS(void, page_game_keys, (const int* codes, int count), {
+  PelboPage.setGameKeys(Array.from(HEAP32.subarray(codes >> 2, (codes >> 2) + count)));
+});
 // The pictures asked for: file name -> the picture once here, null while on its way.
 EM_JS(void, page_pictures_start, (), { Module.pelboPictures = new Map(); });
 EM_JS(int, page_picture_at_hand, (const char* name), {
@@ -95,6 +100,10 @@ EM_JS(void, page_folder, (char* out, int size), { stringToUTF8(PelboPage.folder,
 
 WebPlatform::WebPlatform() : canvas_pixels_(static_cast<size_t>(kWindowWidth) * kWindowHeight * 4, 255) {
   page_pictures_start();
+  std::vector<int> keys(std::size(kKeyBindings));
+  std::transform(std::begin(kKeyBindings), std::end(kKeyBindings), keys.begin(),
+                 [](const KeyBinding& binding) { return binding.code; });
+  page_game_keys(keys.data(), static_cast<int>(keys.size()));
   LayOut();
 }
 
