@@ -7,14 +7,7 @@
 
 namespace pelbo {
 
-void Action::promise_type::unhandled_exception() {
-#if defined(__cpp_exceptions)
-  // cppcheck-suppress rethrowNoCurrentException ; called only while the exception is handled
-  throw;
-#else
-  std::terminate();
-#endif
-}
+void Action::promise_type::unhandled_exception() { MainForm.Running.Fail(std::current_exception()); }
 
 void Action::promise_type::Final::await_suspend(Handle self) noexcept {
   MainForm.Running.RunNext(self.promise().caller);
@@ -28,6 +21,12 @@ void Action::await_suspend(co::coroutine_handle<> caller) noexcept {
 void ActionRunner::Drive(co::coroutine_handle<> first) {
   next_ = first;
   while (next_) std::exchange(next_, nullptr).resume();
+  if (failure_) {
+    // The frames go first, each at its own suspension point; then the error goes on up.
+    const std::exception_ptr failure = std::exchange(failure_, nullptr);
+    Cancel();
+    std::rethrow_exception(failure);
+  }
   EndIfDone();
 }
 

@@ -5,6 +5,7 @@
 // delivers events meanwhile. An action that must give way (Escape, space, the end of the
 // program) is destroyed by the loop at the wait it stands in; nothing is passed up.
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,8 +32,8 @@ class [[nodiscard]] Action {
     };
     Final final_suspend() noexcept { return {}; }
     void return_void() {}
-    // An error the game reports (a damaged picture, no memory) goes on up to whoever
-    // resumed the action, as from a plain call.
+    // An error the game reports (a damaged picture, no memory) ends the whole action and
+    // goes on up to the loop that moved it, as from a plain call.
     void unhandled_exception();
   };
 
@@ -94,7 +95,9 @@ class ActionRunner {
 
   void Await(PendingWait wait) { wait_ = std::move(wait); }
   // The coroutine to run next, once the one running now has suspended.
-  void RunNext(co::coroutine_handle<> next) { next_ = next; }
+  void RunNext(co::coroutine_handle<> next) { next_ = failure_ ? nullptr : next; }
+  // An error left a coroutine: nothing of the action runs on.
+  void Fail(std::exception_ptr failure) { failure_ = std::move(failure); }
 
  private:
   // Runs coroutines, starting with first, until one waits or the outermost has ended.
@@ -103,6 +106,7 @@ class ActionRunner {
   Action running_;
   PendingWait wait_;
   co::coroutine_handle<> next_;
+  std::exception_ptr failure_;
 };
 
 // The waits an action awaits.

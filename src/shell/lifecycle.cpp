@@ -92,17 +92,22 @@ Action StartUp(const ResumeState* resume) {
   ShowResumedStage();
 }
 
-}  // namespace
-
-void StartProgram(Platform& platform, const StartOptions& options) {
-  ResetProgram(platform);
+void BeginStartUp(const StartOptions& options) {
   MainBas.ColourMarks = options.colour_marks ? kTrue : kFalse;
   StartAction(StartUp(options.resume));
 }
 
+}  // namespace
+
+void StartProgram(Platform& platform, const StartOptions& options) {
+  ResetProgram(platform);
+  BeginStartUp(options);
+}
+
 int RunProgram(Platform& platform, const StartOptions& options) {
+  ResetProgram(platform);  // out of memory here, main says so: nothing is there to shut down
   try {
-    StartProgram(platform, options);
+    BeginStartUp(options);
     while (!MainForm.Ended) LoopTurn(platform.Milliseconds() + kIdleWakeMs);
   } catch (const AssetError& error) {
     // A picture built into the program cannot be decoded: nothing sensible can be shown.

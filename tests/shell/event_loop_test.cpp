@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/action.h"
 #include "core/timings.h"
 #include "game_fixture.h"
@@ -26,6 +28,12 @@ class EventLoopTest : public test::GameTest {
     co_await PicturesAtHand(Backdrop3());
     ++steps;
   }
+  // An error the game reports, from deep inside an action after its waits.
+  Action FailsAfterTwoWaits() {
+    co_await TwoWaits(Wait::SlideFrame);
+    throw std::runtime_error(kDamaged);
+  }
+  static constexpr const char* kDamaged = "a damaged picture";
   int steps = 0;
 };
 
@@ -73,6 +81,18 @@ TEST_F(EventLoopTest, OnlyTheLastClickDuringAWaitActsAndOnlyAfterTheAction) {
   ASSERT_FALSE(os.sounds.empty());
   EXPECT_GE(os.sounds.front().time - start, 2u * TimingOf(Wait::SlideFrame).ms)
       << "the placement began once the waits were over";
+}
+
+TEST_F(EventLoopTest, AnErrorInsideAnActionEndsItAndGoesOnUpToTheLoop) {
+  StartAction(FailsAfterTwoWaits());
+  try {
+    while (MainForm.Running.Running()) LoopTurn(os.Milliseconds() + kIdleWakeMs);
+    FAIL() << "no error came up";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), kDamaged);
+  }
+  EXPECT_EQ(steps, 2);
+  EXPECT_FALSE(MainForm.Running.Running()) << "nothing of the action is left to run";
 }
 
 TEST_F(EventLoopTest, TheWonStageEventsWaitTakesWhatIsPendingWithoutTime) {
