@@ -40,9 +40,11 @@ const PelboPage = (() => {
 
   // Key codes as the game knows them, the browser's keyCode (letters by their upper-case
   // code whatever Shift or Caps Lock say), for the keys the game takes: the codes of its
-  // table of key bindings, which the game hands over as it starts.
-  let gameKeys = new Set();
-  function keyCode(e) { return gameKeys.has(e.keyCode) ? e.keyCode : 0; }
+  // table of key bindings, which the game hands over as it starts. Until then every key is
+  // queued for it (a key pressed while the page loads acts once the game runs; the game
+  // drops those it does not take), and the browser keeps its own use of each.
+  let gameKeys = null;
+  function keyCode(e) { return !gameKeys || gameKeys.has(e.keyCode) ? e.keyCode : 0; }
 
   // ---- sound ----
   let audio = null;  // the AudioContext, made at the first key or click as browsers require
@@ -212,7 +214,7 @@ const PelboPage = (() => {
     // A held key repeats; one press is one action (holding M must not flicker the music).
     if (code !== 0 && !e.repeat) {
       // The browser keeps its shortcuts (Ctrl+R and the like); plain keys belong to the game.
-      if (!e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
+      if (gameKeys && !e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
     }
     startAudio();
