@@ -1,14 +1,20 @@
 // Pelbo Colors in a web page: runs the game on the page's platform (src/platform/web/). The
-// page loads the music module into the file system before this starts.
+// page loads the music module into the file system before this starts. The game's loop
+// runs in steps the browser calls: each step turns the loop until nothing is due, then asks
+// to be called again when the next wait or tick is over, and at once when an event is
+// queued or an awaited picture arrives; the program never blocks the page.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "core/keys.h"
 #include "core/main_bas.h"
-#include "platform/keys.h"
+#include "core/timings.h"
 #include "platform/web/web_platform.h"
 #include "presentation/screen.h"
+#include "shell/event_loop.h"
 #include "shell/lifecycle.h"
 #include "shell/resume.h"
 
@@ -21,7 +27,29 @@ EM_JS(int, page_stored_stage_length, (), { return lengthBytesUTF8(PelboPage.take
 EM_JS(void, page_stored_stage, (char* out, int size), { stringToUTF8(PelboPage.lastStoredStage, out, size); });
 EM_JS(void, page_store_stage, (const char* record), { PelboPage.storeStage(UTF8ToString(record)); });
 EM_JS(void, page_note, (const char* text), { console.warn(UTF8ToString(text)); });
+// The next step of the loop: after ms milliseconds or at the page's next event, whichever
+// comes first (PelboPage.sleep), or only at Module.pelboWake() (an awaited picture came)
+// when ms is negative. A later call replaces an earlier one.
+EM_JS(void, page_step_after, (int ms), {
+  const call = ++Module.pelboCall;
+  if (ms >= 0) PelboPage.sleep(ms).then(function() { if (call == Module.pelboCall) _pelbo_step(); });
+});
+EM_JS(void, page_loop_start, (), {
+  Module.pelboCall = 0;
+  Module.pelboWake = function() {
+    const call = ++Module.pelboCall;
+    setTimeout(function() { if (call == Module.pelboCall) _pelbo_step(); }, 0);
+  };
+});
 // clang-format on
+
+pelbo::WebPlatform& Platform() {
+  static pelbo::WebPlatform platform;  // the page keeps calling in after main returns
+  return platform;
+}
+
+// A stage kept from an earlier visit: read by the start-up, which runs over several steps.
+std::optional<pelbo::ResumeState> stored_stage;
 
 std::string TakeStoredStage() {
   std::string record(static_cast<size_t>(page_stored_stage_length()) + 1, '\0');
@@ -32,8 +60,21 @@ std::string TakeStoredStage() {
 
 }  // namespace
 
+// One step of the page's loop.
+extern "C" EMSCRIPTEN_KEEPALIVE void pelbo_step() {
+  pelbo::WebPlatform& platform = Platform();
+  while (!pelbo::MainForm.Ended && pelbo::LoopTurn(platform.Milliseconds() + pelbo::kIdleWakeMs)) {
+  }
+  if (pelbo::MainForm.Ended) {
+    // Escape on the intro ends the game, as it closes the desktop window; a page stays open.
+    EM_ASM({ PelboPage.ended(); });
+    return;
+  }
+  page_step_after(platform.IdleFor() < 0 ? -1 : std::max(platform.IdleFor(), 1));
+}
+
 int main() {
-  static pelbo::WebPlatform platform;  // the page's audio keeps calling in after main returns
+  pelbo::WebPlatform& platform = Platform();
   // On a touch screen there is no space bar: a tap on the intro, anywhere but on its link,
   // starts a game.
   platform.SetTapAsKey([](float x, float y) {
@@ -47,14 +88,13 @@ int main() {
     if (!record.empty()) page_store_stage(record.c_str());
     return !record.empty();
   });
-  std::optional<pelbo::ResumeState> resume;
   if (const std::string record = TakeStoredStage(); !record.empty()) {
     std::string why;
-    resume = pelbo::ParseResumeRecord(record, why);
-    if (!resume) page_note(("Pelbo Colors: the stored stage is ignored (" + why + ")").c_str());
+    stored_stage = pelbo::ParseResumeRecord(record, why);
+    if (!stored_stage) page_note(("Pelbo Colors: the stored stage is ignored (" + why + ")").c_str());
   }
-  const int status = pelbo::RunProgram(platform, {.resume = resume ? &*resume : nullptr});
-  // Escape on the intro ends the game, as it closes the desktop window; a page stays open.
-  EM_ASM({ PelboPage.ended(); });
-  return status;
+  page_loop_start();
+  pelbo::StartProgram(platform, {.resume = stored_stage ? &*stored_stage : nullptr});
+  pelbo_step();
+  return 0;
 }

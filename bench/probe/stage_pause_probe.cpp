@@ -7,9 +7,10 @@
 
 #include "audio/effects.h"
 #include "audio/music.h"
+#include "core/action.h"
 #include "core/main_bas.h"
-#include "core/pacing.h"
 #include "platform/sdl/sdl_platform.h"
+#include "shell/event_loop.h"
 #include "shell/lifecycle.h"
 
 int main() {
@@ -23,13 +24,19 @@ int main() {
   platform.ShowWindow();
   pelbo::Form_Shown();
   pelbo::ToggleMusic();
-  if (pelbo::GaveWay(pelbo::StartGame())) return 0;
+  auto run_through = [&platform](pelbo::Action action) {
+    pelbo::StartAction(std::move(action));
+    while (pelbo::MainForm.Running.Running()) pelbo::LoopTurn(platform.Milliseconds() + pelbo::kIdleWakeMs);
+  };
+  run_through(pelbo::StartGame());
+  if (pelbo::MainForm.Ended) return 0;
   pelbo::PlayEffect(pelbo::kEffectLineCleared, false);
   std::printf("pausing\n");
   std::fflush(stdout);
   pelbo::ShutOutClicks();
-  while (!pelbo::GaveWay(pelbo::Pause(2500))) {
-  }
+  run_through([]() -> pelbo::Action {
+    for (;;) co_await pelbo::Pause(pelbo::Wait::WonStagePause);
+  }());
   pelbo::Form_Unload(0);
   return 0;
 }

@@ -59,7 +59,9 @@ void DecodeIntroPictures(PictureHolderFrm& frm) {
   frm.icon = DecodeSized("pelbo-colors-32.qoi", 32, 32);
 }
 
-Surface DecodeIntroScreen() { return DecodeSized("picIntro.qoi", 600, 400); }
+std::string IntroScreenFile() { return "picIntro.qoi"; }
+
+Surface DecodeIntroScreen() { return DecodeSized(IntroScreenFile(), 600, 400); }
 
 void DecodeGamePictures(PictureHolderFrm& frm) {
   frm.picPlayground = DecodeSized("picPlayground.png", 600, 400);
@@ -69,10 +71,10 @@ void DecodeGamePictures(PictureHolderFrm& frm) {
   SnapToMask(frm.sprSymbolSet[0]);
   frm.sprHit = DecodeSized("sprHit.png", 324, 72);
   SnapLowerHalf(frm.sprHit);
-  frm.sprColourMarks = DecodeSized("sprColourMarks.png", kColourMarkW * 8, kColourMarkH * 2);
+  frm.sprColourMarks = DecodeSized(kColourMarksFile, kColourMarkW * 8, kColourMarkH * 2);
   SnapLowerHalf(frm.sprColourMarks);
   frm.markSpots = FindMarkSpots(frm.sprSymbolSet[0]);
-  frm.sprBoardCursor = DecodeSized("sprBoardCursor.png", 48, 96);
+  frm.sprBoardCursor = DecodeSized(kBoardCursorFile, 48, 96);
   SnapLowerHalf(frm.sprBoardCursor);
 }
 
@@ -89,7 +91,7 @@ std::vector<std::string> GamePictureFiles(int backdrop) {
   // the pieces the deal shows, then what only play shows.
   std::vector<std::string> files = {"picPlayground.png", VeiledBackdropFile(backdrop)};
   for (int i = 0; i < kPieceStrips; ++i) files.push_back(PieceStripFile(i));
-  files.insert(files.end(), {"sprHit.png", BackdropFile(backdrop), "picIntro.qoi"});
+  files.insert(files.end(), {"sprHit.png", BackdropFile(backdrop), IntroScreenFile()});
   return files;
 }
 

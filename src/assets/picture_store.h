@@ -13,12 +13,16 @@ namespace pelbo {
 // shown before the rest is decoded into the same holder.
 void DecodeIntroPictures(PictureHolderFrm& frm);
 Surface DecodeIntroScreen();  // picIntro
+std::string IntroScreenFile();
+// Small pictures a stage shows only when the player asks (colour marks, the board cursor).
+inline constexpr const char* kColourMarksFile = "sprColourMarks.png";
+inline constexpr const char* kBoardCursorFile = "sprBoardCursor.png";
 void DecodeGamePictures(PictureHolderFrm& frm);
 // Backdrop pair index (0..kBackdrops - 1).
 PictureHolderImg DecodeBackdropPair(int index);
 
 // The picture files a game needs beyond the intro's, with backdrop pair `backdrop` for its
-// first stage, most urgent first; and one backdrop pair's files.
+// first stage, most urgent first; and one backdrop pair's files, the veiled one first.
 std::vector<std::string> GamePictureFiles(int backdrop);
 std::vector<std::string> BackdropPairFiles(int backdrop);
 

@@ -35,6 +35,14 @@ void PrepareGamePictures(int backdrop) {
   if (!ThePlatform().FetchAhead(GamePictureFiles(backdrop))) FinishBufferFrm();
 }
 
+std::vector<std::string> IntroPictureFiles() { return {IntroScreenFile()}; }
+
+std::vector<std::string> StagePictureFiles(int backdrop) {
+  std::vector<std::string> files = GamePictureFiles(backdrop);
+  files.insert(files.end(), {kColourMarksFile, kBoardCursorFile});
+  return files;
+}
+
 void FetchBackdropPairAhead(int backdrop) {
   if (MainForm.Img.index != backdrop) ThePlatform().FetchAhead(BackdropPairFiles(backdrop));
 }
@@ -58,26 +66,5 @@ const PictureHolderImg& BufferImg(int index) {
 
 const Surface& Backdrop(int index) { return BufferImg(index).picBack; }
 const Surface& VeiledBackdrop(int index) { return BufferImg(index).picBackB; }
-
-const Surface* FindPicture(std::string_view name, int index) {
-  auto pick = [index](auto& array) -> const Surface* {
-    return index >= 0 && index < static_cast<int>(array.size()) ? &array[static_cast<size_t>(index)] : nullptr;
-  };
-  PictureHolderFrm& frm = BufferFrm();
-  const bool backdrop = index >= 0 && index < kBackdrops;
-  if (name == "sprSymbolSet") return pick(frm.sprSymbolSet);
-  if (name == "picBack") return backdrop ? &Backdrop(index) : nullptr;
-  if (name == "picBackB") return backdrop ? &VeiledBackdrop(index) : nullptr;
-  if (index != 0) return nullptr;
-  if (name == "picIntro") return &frm.picIntro;
-  if (name == "picPlayground") return &frm.picPlayground;
-  if (name == "sprHit") return &frm.sprHit;
-  if (name == "sprLink") return &frm.sprLink;
-  if (name == "picFonte") return &frm.picFonte;
-  if (name == "picScrollBuffer") return &frm.picScrollBuffer;
-  if (name == "sprColourMarks") return &frm.sprColourMarks;
-  if (name == "sprBoardCursor") return &frm.sprBoardCursor;
-  return nullptr;
-}
 
 }  // namespace pelbo

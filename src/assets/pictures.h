@@ -1,7 +1,8 @@
 #pragma once
 // The picture holders of the program state, filled and looked up: BufferFrm, decoded at
 // start-up, and BufferImg, which decodes a backdrop pair when a stage first needs it.
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "core/picture_holders.h"
 
@@ -25,13 +26,15 @@ void FinishBufferFrm();
 // backdrop pair `backdrop`. When the platform fetches none (the program's own are at hand),
 // the rest of BufferFrm is decoded now instead.
 void PrepareGamePictures(int backdrop);
+// The picture files the platform must have at hand (PicturesAtHand) before the intro's first
+// frame, and before a stage showing backdrop pair `backdrop` is drawn (the pair is decoded
+// as one): with these the game never asks for a picture that is still on its way.
+std::vector<std::string> IntroPictureFiles();
+std::vector<std::string> StagePictureFiles(int backdrop);
 // Asks the platform to fetch ahead the backdrop pair a coming stage shows.
 void FetchBackdropPairAhead(int backdrop);
 // Backdrop index and its veiled twin; the pair is decoded when it is not the one held.
 const Surface& Backdrop(int index);
 const Surface& VeiledBackdrop(int index);
-
-// Look-up by name, with an index for the picture arrays; nullptr for an unknown name or index.
-const Surface* FindPicture(std::string_view name, int index = 0);
 
 }  // namespace pelbo

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/action.h"
 #include "core/board.h"
 #include "core/picture_holders.h"
 #include "core/random.h"
@@ -61,16 +62,6 @@ struct MainBasState {
   RandomSource Random;
 };
 
-struct ProbeRecord {
-  int16_t Col = 0;
-  int16_t Row = 0;
-  Flag LeftOk = kFalse;
-  Flag RightOk = kFalse;
-  Flag UpOk = kFalse;
-  Flag DownOk = kFalse;
-  Flag Touching = kFalse;
-};
-
 struct KeptClick {
   bool held = false;
   int16_t button = 0;
@@ -96,12 +87,11 @@ struct MainFormState {
   int16_t HueRange = 0;
   int16_t WildRoll = 0;
 
-  ProbeRecord Probe;
   BoardCursor Cursor;
 
-  // Nested input: events that arrive while an action waits go to this handler, which the
-  // shell installs at start-up.
-  void (*DeliverNested)(const Event&) = nullptr;
+  // The action running now, if any: the event loop moves it on and delivers the events that
+  // arrive while it waits.
+  ActionRunner Running;
   // Escape or space pressed while an action waits; the action gives way at that wait and the
   // key acts afterwards, at the top of the event loop.
   int PendingKey = 0;

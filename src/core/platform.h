@@ -8,18 +8,16 @@
 #include <vector>
 
 #include "core/music_library.h"
+#include "core/timings.h"
 #include "gfx/surface.h"
 
 namespace pelbo {
-
-// The period of the scroll timer.
-inline constexpr uint32_t kScrollTickMs = 20;
 
 enum class EventKind { KeyDown, MouseDown, MouseMove, Close, Tick };
 
 struct Event {
   EventKind kind = EventKind::Tick;
-  int key = 0;         // KeyDown: a key code of platform/keys.h, never a character
+  int key = 0;         // KeyDown: a key code of core/keys.h, never a character
   int button = 0;      // MouseDown: 1 left, 2 middle, 3 right
   float x = 0, y = 0;  // mouse events: pixels of the window image, -1 off it
 };
@@ -60,11 +58,14 @@ class Platform {
   // pictures beside the program). For the picture file `name`, as the program would carry
   // it (e.g. "picPlayground.png"): true when the platform supplies it, decoded into
   // `pixels` or as the file's bytes in `file` for the program's own decoder (both empty: it
-  // could not be had); false when the program's own copy serves. May wait until the
-  // picture is there.
+  // could not be had); false when the program's own copy serves. Never waits: the game asks
+  // for a fetched picture only once PicturesAtHand said it is here.
   virtual bool SuppliedPicture(const std::string& /*name*/, Surface& /*pixels*/, std::vector<uint8_t>& /*file*/) {
     return false;
   }
+  // True when every one of these picture files is here for SuppliedPicture to hand over at
+  // once; a platform that is still fetching one says false and makes sure it is on its way.
+  virtual bool PicturesAtHand(const std::vector<std::string>& /*names*/) { return true; }
   // Pictures the game will soon ask for, most urgent first: a platform that supplies
   // pictures starts fetching them and returns true; false when the program's own serve.
   virtual bool FetchAhead(const std::vector<std::string>& /*names*/) { return false; }

@@ -1,6 +1,7 @@
 #include "play/dealing.h"
 
 #include "core/main_bas.h"
+#include "core/pacing.h"
 #include "presentation/animations.h"
 #include "rules/stage.h"
 
@@ -9,30 +10,29 @@ namespace pelbo {
 namespace {
 
 // A piece of the current ranges: shape and hue each one more than a pick.
-Waited PickPiece(int16_t& shape, int16_t& hue) {
+Action PickPiece(int16_t& shape, int16_t& hue) {
   int16_t pick = 0;
-  if (GaveWay(RandomPick(MainForm.ShapeRange, pick))) return Waited::GiveWay;
+  co_await RandomPick(MainForm.ShapeRange, pick);
   shape = static_cast<int16_t>(pick + 1);
-  if (GaveWay(RandomPick(MainForm.HueRange, pick))) return Waited::GiveWay;
+  co_await RandomPick(MainForm.HueRange, pick);
   hue = static_cast<int16_t>(pick + 1);
-  return Waited::Elapsed;
 }
 
 }  // namespace
 
-Waited DealPieces(int16_t first) {
+Action DealPieces(int16_t first) {
   const Difficulty difficulty = DifficultyOf(MainBas.StageIndex);
   MainForm.ShapeRange = difficulty.shape_range;
   MainForm.HueRange = difficulty.hue_range;
 
   ClearPreviews();
 
-  if (first != 0 && GaveWay(PickPiece(MainBas.NextShape, MainBas.NextHue))) return Waited::GiveWay;
+  if (first != 0) co_await PickPiece(MainBas.NextShape, MainBas.NextHue);
   MainBas.CurShape = MainBas.NextShape;
   MainBas.CurHue = MainBas.NextHue;
-  if (GaveWay(PickPiece(MainBas.NextShape, MainBas.NextHue))) return Waited::GiveWay;
+  co_await PickPiece(MainBas.NextShape, MainBas.NextHue);
   int16_t roll = 0;
-  if (GaveWay(RandomPick(10, roll))) return Waited::GiveWay;
+  co_await RandomPick(10, roll);
   MainForm.WildRoll = roll;
   if (MainForm.WildRoll == 0) {
     MainBas.NextShape = kWildShape;
@@ -40,7 +40,6 @@ Waited DealPieces(int16_t first) {
   }
 
   ShowHand({MainBas.CurShape, MainBas.CurHue}, {MainBas.NextShape, MainBas.NextHue});
-  return Waited::Elapsed;
 }
 
 }  // namespace pelbo

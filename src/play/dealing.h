@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 
-#include "core/pacing.h"
+#include "core/action.h"
 
 namespace pelbo {
 
 // Promotes the next piece to current, rolls a new next piece (and, on a first deal, the
 // current one too), sometimes turns the new next piece wild, and draws both previews.
-Waited DealPieces(int16_t first);
+Action DealPieces(int16_t first);
 
 }  // namespace pelbo

@@ -10,22 +10,21 @@ namespace pelbo {
 
 namespace {
 
-Waited ClearLineIfFull(Line line) {
-  if (!LineFull(TheBoard(), line)) return Waited::Elapsed;
+Action ClearLineIfFull(Line line) {
+  if (!LineFull(TheBoard(), line)) co_return;
   for (int k = 0; k < kBoardSize; ++k) {
     const Cell c = line.At(k);
     MainBas.BoardHue(c.col, c.row) = kNoPiece;
     MainBas.BoardShape(c.col, c.row) = 0;
   }
   PlayEffect(kEffectLineCleared, false);
-  if (GaveWay(BurstLine(line.is_row, line.index))) return Waited::GiveWay;
+  co_await BurstLine(line.is_row, line.index);
   DrawBoard();
-  return Waited::Elapsed;
 }
 
 }  // namespace
 
-Waited ClearRowIfFull(int16_t row) { return ClearLineIfFull({row, true}); }
-Waited ClearColumnIfFull(int16_t col) { return ClearLineIfFull({col, false}); }
+Action ClearRowIfFull(int16_t row) { return ClearLineIfFull({row, true}); }
+Action ClearColumnIfFull(int16_t col) { return ClearLineIfFull({col, false}); }
 
 }  // namespace pelbo

@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "core/pacing.h"
+#include "core/action.h"
 
 namespace pelbo {
 
 // Empties a full row (column) with the clearing sound and the hit burst over its cells;
 // a line with an empty cell is left alone.
-Waited ClearRowIfFull(int16_t row);
-Waited ClearColumnIfFull(int16_t col);
+Action ClearRowIfFull(int16_t row);
+Action ClearColumnIfFull(int16_t col);
 
 }  // namespace pelbo

@@ -1,13 +1,10 @@
 #pragma once
-#include "core/pacing.h"
+#include "core/action.h"
+#include "core/board.h"
 
 namespace pelbo {
 
-// Fills Probe for the current piece at (Probe.Col, Probe.Row); true when the piece may go
-// there. An occupied cell yields false with every flag clear.
-bool ProbeNeighbours();
-
-// A click on the board at (x, y): lays the current piece under the neighbour rule or refuses it.
-Waited PlacePiece(float x, float y);
+// A click on a board cell: lays the current piece there under the neighbour rule or refuses it.
+Action PlacePiece(Cell cell);
 
 }  // namespace pelbo

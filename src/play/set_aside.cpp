@@ -9,16 +9,16 @@
 
 namespace pelbo {
 
-Waited SetPieceAside() {
+Action SetPieceAside() {
   const int slot = FreeTraySlot(MainBas.TrayHue);
-  if (slot < 0) return Waited::Elapsed;  // the tray is full: the piece must go on the board
+  if (slot < 0) co_return;  // the tray is full: the piece must go on the board
 
-  if (GaveWay(SlideNextPiece({MainBas.NextShape, MainBas.NextHue}))) return Waited::GiveWay;
+  co_await SlideNextPiece({MainBas.NextShape, MainBas.NextHue});
   MainBas.TrayHue[slot] = MainBas.CurHue;
   MainBas.TrayShape[slot] = MainBas.CurShape;
   PlayEffect(kEffectPlaced, false);
   DrawBoard();
-  return DealPieces(kFalse);
+  co_await DealPieces(kFalse);
 }
 
 }  // namespace pelbo

@@ -1,9 +1,9 @@
 #pragma once
-#include "core/pacing.h"
+#include "core/action.h"
 
 namespace pelbo {
 
 // A click on the current-piece slot: parks the current piece in the lowest free tray slot.
-Waited SetPieceAside();
+Action SetPieceAside();
 
 }  // namespace pelbo

@@ -11,35 +11,33 @@
 
 namespace pelbo {
 
-Waited CheckStageCleared() {
-  if (!StageCleared(TheBoard())) return Waited::Elapsed;
+Action CheckStageCleared() {
+  if (!StageCleared(TheBoard())) co_return;
   // Nothing draws before the next stage's backdrop: it can be fetched during the pause.
   FetchBackdropPairAhead(PeekSingleDraw(MainBas.LastStage));
   DrawBoard();
-  if (GaveWay(DoEvents())) return Waited::GiveWay;
-  return AdvanceStage();
+  co_await DeliverPendingEvents(Wait::WonStageEvents);
+  co_await AdvanceStage();
 }
 
-Waited AdvanceStage() {
+Action AdvanceStage() {
   ShutOutClicks();
-  if (GaveWay(Pause(2500))) return Waited::GiveWay;
-  if (GaveWay(WipeBoard())) return Waited::GiveWay;
+  co_await Pause(Wait::WonStagePause);
+  co_await WipeBoard();
   MainBas.StageIndex = static_cast<int16_t>(MainBas.StageIndex + 1);
   if (MainBas.StageIndex > MainBas.LastStage) MainBas.StageIndex = MainBas.LastStage;
   MainBas.BackdropIndex = SingleDraw(MainBas.LastStage);
-  if (GaveWay(SetupStage())) return Waited::GiveWay;
-  if (GaveWay(DealPieces(kTrue))) return Waited::GiveWay;
+  co_await SetupStage();
+  co_await DealPieces(kTrue);
   MainBas.InputReady = kTrue;
-  return Waited::Elapsed;
 }
 
-Waited RestartStage() {
+Action RestartStage() {
   ShutOutClicks();
-  if (GaveWay(WipeBoard())) return Waited::GiveWay;
-  if (GaveWay(SetupStage())) return Waited::GiveWay;
-  if (GaveWay(DealPieces(kTrue))) return Waited::GiveWay;
+  co_await WipeBoard();
+  co_await SetupStage();
+  co_await DealPieces(kTrue);
   MainBas.InputReady = kTrue;
-  return Waited::Elapsed;
 }
 
 }  // namespace pelbo

@@ -1,12 +1,12 @@
 #pragma once
-#include "core/pacing.h"
+#include "core/action.h"
 
 namespace pelbo {
 
 // After a placement: moves on to the next stage when the board is cleared.
-Waited CheckStageCleared();
-Waited AdvanceStage();
+Action CheckStageCleared();
+Action AdvanceStage();
 // The restart button: the same stage again, same backdrop, fresh start stone and tray.
-Waited RestartStage();
+Action RestartStage();
 
 }  // namespace pelbo

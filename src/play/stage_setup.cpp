@@ -3,15 +3,19 @@
 #include <algorithm>
 #include <iterator>
 
+#include "assets/pictures.h"
 #include "core/main_bas.h"
+#include "core/pacing.h"
 #include "presentation/animations.h"
 #include "presentation/board_view.h"
 
 namespace pelbo {
 
-Waited SetupStage() {
+Action SetupStage() {
   SetScrollTimer(false);
   ShutOutClicks();
+  // A web page may still be fetching what the stage shows.
+  co_await PicturesAtHand(StagePictureFiles(MainBas.BackdropIndex));
   MainBas.BoardShape = {};
   MainBas.BoardHue = {};
   MainBas.BoardCovered = {};
@@ -26,11 +30,10 @@ Waited SetupStage() {
   std::fill(std::begin(MainBas.TrayHue), std::end(MainBas.TrayHue), kNoPiece);
 
   ShowStageLabel(MainBas.StageIndex + 1);
-  if (GaveWay(RevealBoard())) return Waited::GiveWay;
+  co_await RevealBoard();
 
   DrawBoard();
   MainBas.InputReady = kTrue;
-  return Waited::Elapsed;
 }
 
 }  // namespace pelbo

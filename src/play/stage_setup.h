@@ -1,10 +1,10 @@
 #pragma once
-#include "core/pacing.h"
+#include "core/action.h"
 
 namespace pelbo {
 
 // Empties the board and the tray, lays the start stone, shows the game screen with the stage
 // label and reveals the board cell by cell.
-Waited SetupStage();
+Action SetupStage();
 
 }  // namespace pelbo

@@ -10,15 +10,13 @@ namespace pelbo {
 
 namespace {
 
-constexpr int kSlideFrames = 6;
+constexpr int kSlideFrames = TimingOf(Wait::SlideFrame).steps;
 constexpr int kSlideStep = 5;                                   // the path parameter: 1, 6, .. 26
 constexpr int kSlideEnd = 1 + kSlideStep * (kSlideFrames - 1);  // on the current-piece slot
-constexpr int32_t kSlideFrameMs = 25;
-constexpr int32_t kBurstFrameMs = 15;
-constexpr int kBurstInset = (kPieceSize - kHitSize) / 2;  // the burst sits centred in its cell
-constexpr int kWipeStrips = 7;
-constexpr int32_t kWipeStripMs = 35;
-constexpr int32_t kRevealCellMs = 35;
+constexpr int kBurstInset = (kPieceSize - kHitSize) / 2;        // the burst sits centred in its cell
+constexpr int kWipeStrips = TimingOf(Wait::WipeStrip).steps;
+static_assert(TimingOf(Wait::BurstFrame).steps == kHitFrames, "a burst shows every frame of its sprite once");
+static_assert(TimingOf(Wait::RevealCell).steps == kBoardSize * kBoardSize, "the reveal shows every cell once");
 
 // The slide's path: three pixels left for every one up, ending on the current-piece slot.
 int SlideX(int f) { return kCurrentPieceSlot.x + 3 * (kSlideEnd - f); }
@@ -31,15 +29,14 @@ void CopyBackdropCell(const Surface& backdrop, int col, int row) {
 
 }  // namespace
 
-Waited SlideNextPiece(Piece next) {
+Action SlideNextPiece(Piece next) {
   for (int frame = 0; frame < kSlideFrames; ++frame) {
     const int f = 1 + kSlideStep * frame;
     RestoreFrom(BufferFrm().picPlayground, kPreviewArea);
     DrawPiece(SlideX(f), SlideY(f), next.shape, next.hue);
     Refresh();
-    if (GaveWay(Pause(kSlideFrameMs))) return Waited::GiveWay;
+    co_await Pause(Wait::SlideFrame);
   }
-  return Waited::Elapsed;
 }
 
 void ClearPreviews() { RestoreFrom(BufferFrm().picPlayground, kPreviewArea); }
@@ -50,7 +47,7 @@ void ShowHand(Piece current, Piece next) {
   Refresh();
 }
 
-Waited BurstLine(bool is_row, int index) {
+Action BurstLine(bool is_row, int index) {
   const Surface& backdrop = Backdrop(MainBas.BackdropIndex);
   const Surface& burst = BufferFrm().sprHit;
   for (int frame = 0; frame < kHitFrames; ++frame) {
@@ -61,18 +58,16 @@ Waited BurstLine(bool is_row, int index) {
                  kHitSize * frame, 0, burst, kHitSize * frame, kHitSize);
     }
     Refresh();
-    if (GaveWay(Pause(kBurstFrameMs))) return Waited::GiveWay;
+    co_await Pause(Wait::BurstFrame);
   }
-  return Waited::Elapsed;
 }
 
-Waited WipeBoard() {
+Action WipeBoard() {
   for (int strip = 0; strip < kWipeStrips; ++strip) {
     RestoreFrom(BufferFrm().picPlayground, {kBoardOrigin, CellY(strip), kBoardSize * kCellPitch - 1, kPieceSize});
     Refresh();
-    if (GaveWay(Pause(kWipeStripMs))) return Waited::GiveWay;
+    co_await Pause(Wait::WipeStrip);
   }
-  return Waited::Elapsed;
 }
 
 void ShowPlayground() {
@@ -85,22 +80,21 @@ void ShowStageLabel(int stage) {
   Refresh();
 }
 
-Waited RevealBoard() {
-  const Surface& veiled = VeiledBackdrop(MainBas.BackdropIndex);
-  auto reveal = [&veiled](int c, int r) {
-    CopyBackdropCell(veiled, c, r);
+Action RevealBoard() {
+  auto reveal = [](int c, int r) {
+    CopyBackdropCell(VeiledBackdrop(MainBas.BackdropIndex), c, r);
     Refresh();
-    return Pause(kRevealCellMs);
   };
   for (int j = 0; j < kBoardSize; j += 2) {
     for (int c = 0; c < kBoardSize; ++c) {
-      if (GaveWay(reveal(c, j))) return Waited::GiveWay;
+      reveal(c, j);
+      co_await Pause(Wait::RevealCell);
     }
     for (int c = kBoardSize - 1; c >= 0; --c) {
-      if (GaveWay(reveal(c, j + 1))) return Waited::GiveWay;
+      reveal(c, j + 1);
+      co_await Pause(Wait::RevealCell);
     }
   }
-  return Waited::Elapsed;
 }
 
 }  // namespace pelbo

@@ -27,8 +27,6 @@ const std::string& Text() {
 
 }  // namespace
 
-std::string_view ScrollText() { return Text(); }
-
 void ShowTitle() {
   ShutOutClicks();
   PutIntroScreen(MainForm.Image);

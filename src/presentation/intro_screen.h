@@ -1,12 +1,8 @@
 #pragma once
 // The intro screen: its picture, the web link that lights up, and the scrolling text.
 #include <cstdint>
-#include <string_view>
 
 namespace pelbo {
-
-// 44 spaces, the message, 44 spaces.
-std::string_view ScrollText();
 
 void ShowTitle();
 // Lays the 44 characters from pos into the scroll buffer; from the start when pos runs

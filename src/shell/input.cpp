@@ -4,56 +4,51 @@
 
 #include "assets/home_page.h"
 #include "audio/music.h"
+#include "core/key_bindings.h"
 #include "core/main_bas.h"
-#include "core/pacing.h"
 #include "core/platform.h"
-#include "platform/keys.h"
 #include "play/placing.h"
 #include "play/set_aside.h"
 #include "play/stage_progress.h"
 #include "presentation/intro_screen.h"
 #include "presentation/screen.h"
+#include "shell/event_loop.h"
 #include "shell/keyboard_play.h"
 #include "shell/lifecycle.h"
 
 namespace pelbo {
 
-namespace {
-
-// A handler's action is over, whether it ran to its end or gave way to a key that now acts.
-void Done(Waited /*how*/) {}
-
-}  // namespace
-
 void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
-  switch (key_code) {
-    case kKeyEscape:
+  const KeyBinding* binding = BindingOf(key_code);
+  if (binding == nullptr) return;
+  switch (binding->action) {
+    case KeyAction::Back:
       if (MainBas.InGame != 0) {
         ReturnToTitle();
       } else {
         Form_Unload(0);
       }
       break;
-    case kKeySpace:
-      Done(StartGame());
+    case KeyAction::NewGame:
+      StartAction(StartGame());
       break;
-    case kKeyM:
+    case KeyAction::Music:
       ToggleMusic();
       break;
-    case kKeyS:
+    case KeyAction::Sound:
       MainBas.SoundOn = MainBas.SoundOn == 0 ? kTrue : kFalse;
       break;
-    case kKeyC:
+    case KeyAction::ColourMarks:
       ToggleColourMarks(true);
       break;
-    case kKeyLeft:
-    case kKeyRight:
-    case kKeyUp:
-    case kKeyDown:
+    case KeyAction::MoveCursor:
       MoveBoardCursor(key_code);
       break;
-    default:
-      // Enter, X, R and Q are clicks on the cursor's cell, the current piece and the buttons.
+    case KeyAction::ClickCursor:
+    case KeyAction::ClickPiece:
+    case KeyAction::ClickRestart:
+    case KeyAction::ClickMenu:
+      // Clicks on the cursor's cell, the current piece and the buttons.
       if (float x = 0, y = 0; ClickOfKey(key_code, x, y)) Form_MouseDown(1, 0, x, y);
       break;
   }
@@ -67,11 +62,13 @@ void Form_MouseDown(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
   }
   // The three tests run one after the other; the regions do not overlap.
   if (InMenuButton(x, y)) ReturnToTitle();
-  if (InRestartButton(x, y)) Done(RestartStage());
+  if (InRestartButton(x, y)) StartAction(RestartStage());
   if (InCurrentPieceSlot(x, y)) {
-    Done(SetPieceAside());
+    StartAction(SetPieceAside());
   } else if (InBoard(x, y)) {
-    Done(PlacePiece(x, y));
+    // The board region reaches one pixel past the last cell; that pixel maps to index 8.
+    const int16_t col = CellIndexOf(x), row = CellIndexOf(y);
+    if (col >= 0 && row >= 0 && col < kBoardSize && row < kBoardSize) StartAction(PlacePiece({col, row}));
   }
 }
 
@@ -117,17 +114,19 @@ void Dispatch(const Event& event) {
 }
 
 bool AbandonsAction(const Event& event) {
-  return event.kind == EventKind::KeyDown && (event.key == kKeyEscape || event.key == kKeySpace);
+  const KeyBinding* binding = event.kind == EventKind::KeyDown ? BindingOf(event.key) : nullptr;
+  return binding != nullptr && binding->gives_way;
 }
 
 }  // namespace
 
 void DeliverTopLevelEvent(const Event& event) {
   Dispatch(event);
-  // A key that made an action give way acts now, with nothing half-done beneath it; then a
-  // click kept during the action, as if it had just been made. Each may itself be
-  // interrupted by a later key or keep a later click.
-  while (!MainForm.Ended) {
+  ActOnWhatWaited();
+}
+
+void ActOnWhatWaited() {
+  while (!MainForm.Ended && !MainForm.Running.Running()) {
     if (const int key = std::exchange(MainForm.PendingKey, 0)) {
       Form_KeyDown(static_cast<int16_t>(key), 0);
     } else if (MainForm.Kept.held) {
@@ -145,7 +144,10 @@ void DeliverNestedEvent(const Event& event) {
     DeliverNestedEvent({EventKind::MouseDown, 0, 1, x, y});
     return;
   }
-  if (event.kind == EventKind::KeyDown && event.key == kKeyC) {
+  const KeyBinding* binding = event.kind == EventKind::KeyDown ? BindingOf(event.key) : nullptr;
+  // Enter with the cursor hidden has just shown it, and clicks nothing.
+  if (binding != nullptr && binding->action == KeyAction::ClickCursor) return;
+  if (binding != nullptr && binding->action == KeyAction::ColourMarks) {
     ToggleColourMarks(false);  // the running action draws the pieces in hand itself
     return;
   }

@@ -12,6 +12,11 @@ void Form_MouseMove(int16_t button, int16_t shift, float x, float y);
 
 // An event taken at the top of the event loop, where no action is running.
 void DeliverTopLevelEvent(const Event& event);
+// With no action running: a key that made the last action give way acts now, with nothing
+// half-done beneath it; then a click kept during the action, as if it had just been made.
+// Stops when one of them starts an action, which may itself be interrupted by a later key
+// or keep a later click.
+void ActOnWhatWaited();
 // An event that arrived while an action waits: the last click is kept for the end of the
 // action (dropped while clicks are shut out), and so is a key that stands for a click
 // (Enter on the cursor's cell, X, R, Q), aimed where it points now; Escape and space make

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/key_bindings.h"
 #include "core/main_bas.h"
-#include "platform/keys.h"
 #include "presentation/animations.h"
 #include "presentation/board_view.h"
 #include "presentation/screen.h"
@@ -46,8 +46,10 @@ void HideBoardCursor() {
 }
 
 bool ClickOfKey(int key, float& x, float& y) {
-  switch (key) {
-    case kKeyReturn:
+  const KeyBinding* binding = BindingOf(key);
+  if (binding == nullptr) return false;
+  switch (binding->action) {
+    case KeyAction::ClickCursor:
       if (MainBas.InGame == 0) return false;
       if (!MainForm.Cursor.shown) {
         MoveBoardCursor(key);
@@ -56,15 +58,15 @@ bool ClickOfKey(int key, float& x, float& y) {
       x = CentreOf(kBoardOrigin, MainForm.Cursor.col);
       y = CentreOf(kBoardOrigin, MainForm.Cursor.row);
       return true;
-    case kKeyX:
+    case KeyAction::ClickPiece:
       x = CentreX(kCurrentPieceSlot);
       y = CentreY(kCurrentPieceSlot);
       return true;
-    case kKeyR:
+    case KeyAction::ClickRestart:
       x = CentreX(kRestartButton);
       y = CentreY(kRestartButton);
       return true;
-    case kKeyQ:
+    case KeyAction::ClickMenu:
       x = CentreX(kMenuButton);
       y = CentreY(kMenuButton);
       return true;

@@ -11,10 +11,11 @@
 #include "core/main_bas.h"
 #include "core/pacing.h"
 #include "core/platform.h"
+#include "core/timings.h"
 #include "play/dealing.h"
 #include "play/stage_setup.h"
 #include "presentation/intro_screen.h"
-#include "shell/input.h"
+#include "shell/event_loop.h"
 #include "shell/resume.h"
 
 namespace pelbo {
@@ -53,13 +54,13 @@ void Form_Shown() {
   PrepareGamePictures(PeekSingleDraw(kLastStage));
 }
 
-Waited StartGame() {
+Action StartGame() {
   MainBas.LastStage = kLastStage;
   MainBas.StageIndex = 0;
   MainBas.BackdropIndex = SingleDraw(MainBas.LastStage);
   MainBas.InGame = kTrue;
-  if (GaveWay(SetupStage())) return Waited::GiveWay;
-  return DealPieces(kTrue);
+  co_await SetupStage();
+  co_await DealPieces(kTrue);
 }
 
 void ReturnToTitle() {
@@ -76,26 +77,38 @@ void Form_Unload(int16_t /*cancel*/) {
   MainForm.Ended = true;
 }
 
-void ResetProgram(Platform& platform) {
-  ResetProgramState(platform);
-  MainForm.DeliverNested = DeliverNestedEvent;
+void ResetProgram(Platform& platform) { ResetProgramState(platform); }
+
+namespace {
+
+Action StartUp(const ResumeState* resume) {
+  co_await PicturesAtHand(IntroPictureFiles());
+  Form_Load();
+  ThePlatform().ShowWindow();
+  Form_Shown();
+  if (resume == nullptr) co_return;
+  TakeResumedStage(*resume);
+  co_await PicturesAtHand(StagePictureFiles(resume->BackdropIndex));
+  ShowResumedStage();
+}
+
+void BeginStartUp(const StartOptions& options) {
+  MainBas.ColourMarks = options.colour_marks ? kTrue : kFalse;
+  StartAction(StartUp(options.resume));
+}
+
+}  // namespace
+
+void StartProgram(Platform& platform, const StartOptions& options) {
+  ResetProgram(platform);
+  BeginStartUp(options);
 }
 
 int RunProgram(Platform& platform, const StartOptions& options) {
-  ResetProgram(platform);
-  MainBas.ColourMarks = options.colour_marks ? kTrue : kFalse;
+  ResetProgram(platform);  // out of memory here, main says so: nothing is there to shut down
   try {
-    Form_Load();
-    platform.ShowWindow();
-    Form_Shown();
-    if (options.resume != nullptr) ResumeStage(*options.resume);
-    while (!MainForm.Ended) {
-      Event event;
-      SetWaitingForPlayer(true);
-      const bool got = platform.WaitEvent(platform.Milliseconds() + 1000, event);
-      SetWaitingForPlayer(false);
-      if (got) DeliverTopLevelEvent(event);
-    }
+    BeginStartUp(options);
+    while (!MainForm.Ended) LoopTurn(platform.Milliseconds() + kIdleWakeMs);
   } catch (const AssetError& error) {
     // A picture built into the program cannot be decoded: nothing sensible can be shown.
     std::fprintf(stderr, "Pelbo Colors: %s\n", error.what());

@@ -2,7 +2,7 @@
 // Start-up, the two modes and shutdown.
 #include <cstdint>
 
-#include "core/pacing.h"
+#include "core/action.h"
 
 namespace pelbo {
 
@@ -13,20 +13,26 @@ void Form_Load();
 // The window is on screen with the intro: the music starts and the pictures the intro does
 // not need are decoded, before the first event is read.
 void Form_Shown();
-Waited StartGame();
+Action StartGame();
 void ReturnToTitle();
 // Runs the shutdown; the program then ends: every running action gives way and the event
 // loop stops. Closing is never refused.
 void Form_Unload(int16_t cancel);
 
-// Fresh program state on a platform, with nested events going to the input handlers.
+// Fresh program state on a platform, with no action running.
 void ResetProgram(Platform& platform);
 // What the player asked for when starting the program; the defaults are the plain game.
 struct StartOptions {
   bool colour_marks = false;
-  // A stage kept from an earlier visit (the page's), to come back to in place of the intro.
+  // A stage kept from an earlier visit (the page's), to come back to in place of the intro;
+  // it must last until the start-up is over.
   const ResumeState* resume = nullptr;
 };
+
+// Fresh program state on the platform and the start-up begun: load, show the window, then
+// the resumed stage if any. It runs as the program's first action, since a web page may
+// still be fetching the pictures it shows; the loop's turns (LoopTurn) do the rest.
+void StartProgram(Platform& platform, const StartOptions& options = {});
 
 // The whole program on a platform: start-up, show the window, then events until the end;
 // with a resume state, the intro gives way at once to that stage. Returns the exit status.

@@ -84,7 +84,12 @@ std::optional<ResumeState> ParseResumeRecord(std::string_view record, std::strin
   return s;
 }
 
-void ResumeStage(const ResumeState& s) {
+void ResumeStage(const ResumeState& state) {
+  TakeResumedStage(state);
+  ShowResumedStage();
+}
+
+void TakeResumedStage(const ResumeState& s) {
   SetScrollTimer(false);
   MainBas.InGame = kTrue;
   MainBas.LastStage = s.LastStage;
@@ -104,6 +109,9 @@ void ResumeStage(const ResumeState& s) {
   MainBas.SoundOn = s.SoundOn;
   // The music was started with the intro; the M key's own path stops it when it was off.
   if (s.MusicOn == 0 && MainBas.MusicOn != 0) ToggleMusic();
+}
+
+void ShowResumedStage() {
   ShowPlayground();
   ShowStageLabel(MainBas.StageIndex + 1);
   DrawBoard();

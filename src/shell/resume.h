@@ -29,8 +29,11 @@ std::string ResumeRecord();
 std::optional<ResumeState> ParseResumeRecord(std::string_view record, std::string& why);
 
 // Shows the stage of a parsed record as it was, without the reveal; the player goes on from
-// there. Called once the intro is up and the pictures are decoded.
+// there. Called once the intro is up: the stage's data first, then, once the platform has
+// the stage's pictures at hand, its screen.
 void ResumeStage(const ResumeState& state);
+void TakeResumedStage(const ResumeState& state);
+void ShowResumedStage();
 
 // The program waits at the top of its event loop, with no action running.
 void SetWaitingForPlayer(bool waiting);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "assets/pictures.h"
 #include "game_fixture.h"
 
@@ -14,26 +16,32 @@ class PictureStoreTest : public test::GameTest {
   }
 };
 
-TEST_F(PictureStoreTest, EveryPictureIsFoundByNameAtItsSize) {
+TEST_F(PictureStoreTest, EveryPictureIsDecodedAtItsSize) {
   const struct {
     const char* name;
     int count, width, height;
+    std::function<const Surface&(int)> picture;
   } pictures[] = {
-      {"picIntro", 1, 600, 400}, {"picPlayground", 1, 600, 400}, {"sprSymbolSet", 9, 528, 48},
-      {"sprHit", 1, 324, 72},    {"sprLink", 1, 141, 20},        {"picFonte", 1, 868, 32},
-      {"picScrollBuffer", 1, 616, 32}, {"picBack", 10, 400, 400}, {"picBackB", 10, 400, 400},
+      {"picIntro", 1, 600, 400, [](int) -> const Surface& { return BufferFrm().picIntro; }},
+      {"picPlayground", 1, 600, 400, [](int) -> const Surface& { return BufferFrm().picPlayground; }},
+      {"sprSymbolSet", kPieceStrips, 528, 48,
+       [](int i) -> const Surface& { return BufferFrm().sprSymbolSet[static_cast<size_t>(i)]; }},
+      {"sprHit", 1, 324, 72, [](int) -> const Surface& { return BufferFrm().sprHit; }},
+      {"sprLink", 1, 141, 20, [](int) -> const Surface& { return BufferFrm().sprLink; }},
+      {"picFonte", 1, 868, 32, [](int) -> const Surface& { return BufferFrm().picFonte; }},
+      {"picScrollBuffer", 1, 616, 32, [](int) -> const Surface& { return BufferFrm().picScrollBuffer; }},
+      {"picBack", kBackdrops, 400, 400, [](int i) -> const Surface& { return Backdrop(i); }},
+      {"picBackB", kBackdrops, 400, 400, [](int i) -> const Surface& { return VeiledBackdrop(i); }},
   };
+  EXPECT_EQ(kPieceStrips, 9);
+  EXPECT_EQ(kBackdrops, 10);
   for (const auto& p : pictures) {
     for (int i = 0; i < p.count; ++i) {
-      const Surface* s = FindPicture(p.name, i);
-      ASSERT_NE(s, nullptr) << p.name << " " << i;
-      EXPECT_EQ(s->Width(), p.width) << p.name << " " << i;
-      EXPECT_EQ(s->Height(), p.height) << p.name << " " << i;
+      const Surface& s = p.picture(i);
+      EXPECT_EQ(s.Width(), p.width) << p.name << " " << i;
+      EXPECT_EQ(s.Height(), p.height) << p.name << " " << i;
     }
-    EXPECT_EQ(FindPicture(p.name, p.count), nullptr) << p.name << " past its last index";
   }
-  EXPECT_EQ(FindPicture("picNothing"), nullptr);
-  EXPECT_EQ(FindPicture("sprSymbolSet", -1), nullptr);
 }
 
 TEST_F(PictureStoreTest, DecodedMasksAreExactlyBlackAndWhite) {

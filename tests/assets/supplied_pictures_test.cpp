@@ -11,9 +11,9 @@
 #include "assets/pictures.h"
 #include "core/main_bas.h"
 #include "core/pacing.h"
-#include "platform/keys.h"
+#include "core/keys.h"
 #include "platform/scripted/scripted_platform.h"
-#include "shell/input.h"
+#include "shell/event_loop.h"
 #include "shell/lifecycle.h"
 
 namespace pelbo {
@@ -59,10 +59,8 @@ class SuppliedPicturesTest : public ::testing::Test {
   }
   void Run(uint32_t ms) {
     const uint32_t until = os.Milliseconds() + ms;
-    while (!MainForm.Ended && static_cast<int32_t>(until - os.Milliseconds()) > 0) {
-      Event event;
-      if (!os.WaitEvent(until, event)) break;
-      DeliverTopLevelEvent(event);
+    while (!MainForm.Ended && (MainForm.Running.Running() || static_cast<int32_t>(until - os.Milliseconds()) > 0)) {
+      if (!LoopTurn(until) && !MainForm.Running.Running()) break;
     }
   }
 

@@ -71,7 +71,7 @@ TEST_F(RandomPickTest, EachPickDrawsFiveValuesWaitsFiftyMillisecondsAndKeepsTheF
   const uint64_t before = MainBas.Random.Drawn();
   const uint32_t start = os.Milliseconds();
   int16_t result = -1;
-  EXPECT_EQ(RandomPick(10, result), Waited::Elapsed);
+  EXPECT_TRUE(RunToEnd(RandomPick(10, result)));
   EXPECT_EQ(result, 2);
   EXPECT_EQ(MainBas.Random.Drawn() - before, 5u);
   EXPECT_GE(os.Milliseconds() - start, 50u);

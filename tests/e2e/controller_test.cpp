@@ -13,6 +13,7 @@
 #include "core/platform.h"
 #include "platform/sdl/sdl_platform.h"
 #include "rules/neighbour_rule.h"
+#include "shell/event_loop.h"
 #include "shell/input.h"
 #include "shell/lifecycle.h"
 
@@ -69,9 +70,8 @@ class ControllerTest : public ::testing::Test {
   // The event loop of the program, for ms milliseconds of real time.
   void Run(uint32_t ms) {
     const uint32_t end = platform.Milliseconds() + ms;
-    while (!MainForm.Ended && static_cast<int32_t>(end - platform.Milliseconds()) > 0) {
-      Event event;
-      if (platform.WaitEvent(end, event)) DeliverTopLevelEvent(event);
+    while (!MainForm.Ended && (MainForm.Running.Running() || static_cast<int32_t>(end - platform.Milliseconds()) > 0)) {
+      LoopTurn(end);
     }
   }
   void Press(VirtualController& pad, SDL_GameControllerButton b, uint32_t settle = 60) {

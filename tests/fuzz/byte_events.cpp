@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/keys.h"
+#include "core/keys.h"
 #include "shell/input.h"
 
 namespace pelbo::storm {

@@ -17,7 +17,7 @@ TEST_F(DealingTest, PiecesStayInTheRangesOfTheirStage) {
     const Difficulty d = DifficultyOf(stage);
     std::set<int> shapes, hues;
     for (int i = 0; i < 300; ++i) {
-      EXPECT_EQ(DealPieces(i % 10 == 0 ? kTrue : kFalse), Waited::Elapsed);
+      EXPECT_TRUE(RunToEnd(DealPieces(i % 10 == 0 ? kTrue : kFalse)));
       for (auto [shape, hue] : {std::pair{MainBas.CurShape, MainBas.CurHue}, {MainBas.NextShape, MainBas.NextHue}}) {
         if (shape == kWildShape) {
           EXPECT_EQ(hue, kWildHue);
@@ -39,7 +39,7 @@ TEST_F(DealingTest, PiecesStayInTheRangesOfTheirStage) {
 TEST_F(DealingTest, FirstDealDrawsBothAndNeverStartsWithTheWildPiece) {
   for (int i = 0; i < 200; ++i) {
     const uint64_t before = MainBas.Random.Drawn();
-    EXPECT_EQ(DealPieces(kTrue), Waited::Elapsed);
+    EXPECT_TRUE(RunToEnd(DealPieces(kTrue)));
     EXPECT_EQ(MainBas.Random.Drawn() - before, 25u) << "five picks of five draws";
     EXPECT_NE(MainBas.CurShape, kWildShape);
   }
@@ -54,7 +54,7 @@ TEST_F(DealingTest, LaterDealPromotesTheNextPieceAndRollsThree) {
   MainBas.NextShape = 4;
   MainBas.NextHue = 2;
   const uint64_t before = MainBas.Random.Drawn();
-  EXPECT_EQ(DealPieces(kFalse), Waited::Elapsed);
+  EXPECT_TRUE(RunToEnd(DealPieces(kFalse)));
   EXPECT_EQ(MainBas.Random.Drawn() - before, 15u);
   EXPECT_EQ(MainBas.CurShape, 4);
   EXPECT_EQ(MainBas.CurHue, 2);
@@ -62,7 +62,7 @@ TEST_F(DealingTest, LaterDealPromotesTheNextPieceAndRollsThree) {
   EXPECT_EQ(MainBas.NextHue, kWildHue);
   EXPECT_EQ(MainForm.WildRoll, 0);
   // The wild next piece becomes current unchanged.
-  EXPECT_EQ(DealPieces(kFalse), Waited::Elapsed);
+  EXPECT_TRUE(RunToEnd(DealPieces(kFalse)));
   EXPECT_EQ(MainBas.CurShape, kWildShape);
   EXPECT_EQ(MainBas.CurHue, kWildHue);
 }

@@ -31,7 +31,7 @@ class LineClearingTest : public test::InGameTest {
 TEST_F(LineClearingTest, SevenPiecesStay) {
   SetBoard({});
   Place(Row(5, {6}));
-  EXPECT_EQ(ClearRowIfFull(5), Waited::Elapsed);
+  EXPECT_TRUE(RunToEnd(ClearRowIfFull(5)));
   EXPECT_EQ(MainBas.BoardHue(0, 5), 8);
   EXPECT_TRUE(os.sounds.empty());
 }
@@ -40,14 +40,14 @@ TEST_F(LineClearingTest, FullMixedLineWithTheWildPieceGoesAndKeepsItsCoveredMark
   SetBoard({});
   Place(Row(5));
   const uint32_t start = os.Milliseconds();
-  EXPECT_EQ(ClearRowIfFull(5), Waited::Elapsed);
+  EXPECT_TRUE(RunToEnd(ClearRowIfFull(5)));
   for (int c = 0; c < 8; ++c) {
     EXPECT_EQ(MainBas.BoardHue(c, 5), 0);
     EXPECT_EQ(MainBas.BoardShape(c, 5), 0);
     EXPECT_EQ(MainBas.BoardCovered(c, 5), 1);
   }
   EXPECT_EQ(LastSoundId(), 103);
-  EXPECT_GE(os.Milliseconds() - start, 135u) << "nine frames of 15 ms";
+  EXPECT_GE(os.Milliseconds() - start, test::WholeMs(Wait::BurstFrame)) << "nine burst frames";
   ExpectBoardInvariants();
 }
 

@@ -49,7 +49,7 @@ TEST_F(StageTest, ClearingTheBoardAdvancesAfterThePauseTheWipeAndTwoDeals) {
     if (p.time > click && p.dirty.x == 4 && p.dirty.w == 391 && p.dirty.h == 48 && p.dirty.y < 347) strips.push_back(p);
   }
   ASSERT_EQ(strips.size(), 7u);
-  EXPECT_GE(strips[0].time - click, 2500u);
+  EXPECT_GE(strips[0].time - click, test::WholeMs(Wait::WonStagePause));
   for (int i = 0; i < 7; ++i) EXPECT_EQ(strips[i].dirty.y, 4 + 49 * i);
 }
 

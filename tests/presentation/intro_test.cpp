@@ -24,12 +24,45 @@ class IntroTest : public test::GameTest {
   }
 };
 
+// The scroll text read back from the scroll buffer, as the glyphs it lays there: the first
+// character of the strip built at every position, then the whole last strip, the one
+// before the strip starts over.
+std::string ScrollTextShown() {
+  constexpr int kChars = 44, kW = 14, kH = 32;
+  const PictureHolderFrm& frm = IntroPictures();
+  auto glyph_at = [&frm](int cell) {
+    for (int code = 32; code < 32 + frm.picFonte.Width() / kW; ++code) {
+      bool same = true;
+      for (int y = 0; y < kH && same; ++y)
+        for (int x = 0; x < kW && same; ++x)
+          same = frm.picScrollBuffer.At(kW * cell + x, y) == frm.picFonte.At(kW * (code - 32) + x, y);
+      if (same) return static_cast<char>(code);
+    }
+    return '?';
+  };
+  std::string text;
+  for (int16_t pos = 0;; ++pos) {
+    MainBas.TickerPos = pos;
+    BuildScrollStrip(pos);
+    if (pos > 0 && MainBas.TickerPos == 0) {  // started over: the strip before was the last
+      BuildScrollStrip(static_cast<int16_t>(pos - 1));
+      for (int i = 1; i < kChars; ++i) text += glyph_at(i);
+      return text;
+    }
+    text += glyph_at(0);
+  }
+}
+
 TEST_F(IntroTest, ScrollTextIsTheFixedMessageBetweenTwoRunsOfSpaces) {
-  const std::string_view text = ScrollText();
-  ASSERT_EQ(text.size(), 326u);
+  // 44 spaces, the message, 44 spaces (326 characters), of which the strip starts over one
+  // short of the end: the last space is never laid.
+  const std::string text = ScrollTextShown();
+  ASSERT_EQ(text.size(), 325u);
   EXPECT_EQ(text.substr(0, 47), std::string(44, ' ') + "...");
-  EXPECT_EQ(text.substr(326 - 44), std::string(44, ' '));
+  EXPECT_EQ(text.substr(325 - 43), std::string(43, ' '));
+  EXPECT_NE(text[325 - 44], ' ') << "the message ends where the 44 spaces begin";
   for (const char ch : text) EXPECT_TRUE(ch >= 32 && ch <= 89) << ch;
+  EXPECT_NE(text.find("WELCOME TO PELBO COLORS."), std::string::npos) << text;
 }
 
 TEST_F(IntroTest, BandIsPlainWhileOnlySpacesShowAndTheMessageComesBackFromTheRight) {

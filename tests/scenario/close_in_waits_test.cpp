@@ -50,42 +50,43 @@ TEST_F(CloseInWaitTest, EveryKindOfWait) {
       {"reveal",
        [&](uint32_t t) {
          os.KeyAt(t, 32);
-         return t + 1000;
+         return t + test::WholeMs(Wait::RevealCell) / 2;
        },
        [&] { return MainBas.InputReady == 0 && covered_cells() == 1; }},
       {"slide",
        [&](uint32_t t) {
          StartGameNow(), SetBoard({{3, 3, 0, 1}}), Hand(2, 1, 2, 1);
          ClickCell(t = os.Milliseconds() + 1, 4, 3);
-         return t + 60;
+         return t + test::WholeMs(Wait::SlideFrame) / 2;
        },
        [] { return MainBas.BoardHue(4, 3) == 0 && MainBas.InputReady != 0; }},
       {"burst",
        [&](uint32_t t) {
          StartGameNow(), RowOneShort(false);
          ClickCell(t = os.Milliseconds() + 1, 7, 3);
-         return t + 200;  // the slide takes 150 ms, the burst the next 135
+         return t + test::WholeMs(Wait::SlideFrame) + test::WholeMs(Wait::BurstFrame) / 2;
        },
        [] { return MainBas.BoardHue(7, 3) == 0 && MainBas.BoardCovered(7, 3) == 1 && MainBas.BoardCovered(0, 0) == 0; }},
       {"deal",
        [&](uint32_t t) {
          StartGameNow(), SetBoard({{3, 3, 0, 1}}), Hand(2, 1, 5, 4);
          ClickCell(t = os.Milliseconds() + 1, 4, 3);
-         return t + 200;  // the slide takes 150 ms, the deal the next 150
+         return t + test::WholeMs(Wait::SlideFrame) + 3 * test::WholeMs(Wait::DealDraw) / 2;  // three picks
        },
        [] { return MainBas.BoardHue(4, 3) == 1 && MainBas.CurShape == 5 && MainBas.CurHue == 4; }},
       {"2.5 s pause",
        [&](uint32_t t) {
          StartGameNow(), RowOneShort(true);
          ClickCell(t = os.Milliseconds() + 1, 7, 3);
-         return t + 1500;
+         return t + test::WholeMs(Wait::SlideFrame) + test::WholeMs(Wait::BurstFrame) +
+                test::WholeMs(Wait::WonStagePause) / 2;
        },
        [&] { return MainBas.InputReady == 0 && MainBas.BoardHue(0, 3) == 0 && covered_cells() == 64; }},
       {"wipe",
        [&](uint32_t t) {
          StartGameNow(), SetBoard({{3, 3, 0, 1}, {4, 3, 2, 1}});
          os.ClickAt(t = os.Milliseconds() + 1, 450, 375);  // RESET
-         return t + 100;
+         return t + test::WholeMs(Wait::WipeStrip) / 2;
        },
        [] { return MainBas.InputReady == 0 && MainBas.BoardHue(4, 3) == 1; }},
   };

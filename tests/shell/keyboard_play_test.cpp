@@ -117,8 +117,9 @@ TEST_F(KeyboardPlayTest, InsideASlideArrowsActAtOnceAndEnterIsKeptLikeAClick) {
   EXPECT_EQ(MainBas.BoardHue(3, 4), 1) << "the kept Enter acted on the cell it was aimed at";
   EXPECT_EQ(MainBas.BoardHue(3, 5), 0);
   ASSERT_EQ(SoundsWithId(101), 2u);
-  // The slide (6 x 25 ms) and the deal's three picks (3 x 5 x 10 ms) come first.
-  EXPECT_GE(os.sounds[1].time, t + 1 + 150 + 150) << "no second placement inside the first";
+  // The slide and the deal's three picks come first.
+  EXPECT_GE(os.sounds[1].time, t + 1 + test::WholeMs(Wait::SlideFrame) + 3 * test::WholeMs(Wait::DealDraw))
+      << "no second placement inside the first";
 }
 
 TEST_F(KeyboardPlayTest, KeysDuringTheRevealMoveTheCursorButPlaceNothing) {

@@ -3,21 +3,14 @@
 #include <vector>
 
 #include "core/main_bas.h"
-#include "play/placing.h"
+#include "rules/neighbour_rule.h"
 #include "presentation/board_view.h"
 
 namespace pelbo::storm {
 
 namespace {
 
-bool Fits(int c, int r) {
-  const ProbeRecord saved = MainForm.Probe;
-  MainForm.Probe.Col = static_cast<int16_t>(c);
-  MainForm.Probe.Row = static_cast<int16_t>(r);
-  const bool fits = ProbeNeighbours();
-  MainForm.Probe = saved;
-  return fits;
-}
+bool Fits(int c, int r) { return Accepts(TheBoard(), {MainBas.CurShape, MainBas.CurHue}, {c, r}); }
 
 bool FillsALine(int c, int r) {
   int in_row = 0, in_col = 0;

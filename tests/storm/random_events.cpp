@@ -1,6 +1,6 @@
 #include "random_events.h"
 
-#include "platform/keys.h"
+#include "core/keys.h"
 #include "shell/input.h"
 
 namespace pelbo::storm {

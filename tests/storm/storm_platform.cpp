@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "aiming.h"
+#include "core/action.h"
 #include "core/main_bas.h"
 
 namespace pelbo::storm {
@@ -12,9 +13,10 @@ namespace {
 constexpr uint32_t kSpinLimit = 100000;
 }  // namespace
 
-const char* WaitKindName(WaitKind kind) {
-  static constexpr const char* kNames[] = {"top", "reveal", "wipe", "slide", "burst", "deal", "2.5 s pause", "other"};
-  return kNames[static_cast<size_t>(kind)];
+std::string PlaceName(size_t place) {
+  if (place == kTopPlace) return "top";
+  if (place == kPicturesPlace) return "pictures";
+  return TimingOf(static_cast<Wait>(place - 1)).name;
 }
 
 StormPlatform::StormPlatform(EventSource& source, std::function<void()> at_every_wait)
@@ -40,30 +42,25 @@ void StormPlatform::Feed() {
   pending_pick_ = next.pick;
 }
 
-// The length of a wait names it: 35 ms steps reveal a stage (one covered cell, the wild
-// piece) or wipe one, 25 ms slide, 15 ms burst, 10 ms deal, 2.5 s end a won stage.
-WaitKind StormPlatform::KindOf(uint32_t deadline) {
-  if (deadline == last_deadline_) return wait_kind_;
-  last_deadline_ = deadline;
-  switch (static_cast<int32_t>(deadline - Milliseconds())) {
-    case 1000: return WaitKind::Top;
-    case 25: return WaitKind::Slide;
-    case 15: return WaitKind::Burst;
-    case 10: return WaitKind::Deal;
-    case 2500: return WaitKind::StagePause;
-    case 35: {
-      int covered = 0;
-      for (int16_t mark : MainBas.BoardCovered.cells) covered += mark;
-      return covered == 1 ? WaitKind::Reveal : WaitKind::Wipe;
-    }
-    default: return WaitKind::Other;
+// Every wait carries its name: the running action's tells where the game stands.
+size_t StormPlatform::PlaceNow() {
+  if (!MainForm.Running.Running()) {
+    in_wait_ = false;
+    return kTopPlace;
   }
+  const PendingWait& wait = MainForm.Running.Waiting();
+  const size_t place = wait.kind == PendingWait::Kind::Pictures ? kPicturesPlace : PlaceOf(wait.tag);
+  if (!in_wait_ || place != last_place_ || wait.deadline != last_deadline_) ++waits_reached[place];
+  in_wait_ = true;
+  last_place_ = place;
+  last_deadline_ = wait.deadline;
+  return place;
 }
 
 bool StormPlatform::Take(uint32_t deadline, Event& event, bool poll) {
   at_every_wait_();
   Feed();
-  if (!poll) wait_kind_ = KindOf(deadline);
+  const size_t place = PlaceNow();
   const uint32_t before = Milliseconds();
   const bool got = poll ? ScriptedPlatform::PollEvent(event) : ScriptedPlatform::WaitEvent(deadline, event);
   if (got || Milliseconds() != before) {
@@ -73,7 +70,7 @@ bool StormPlatform::Take(uint32_t deadline, Event& event, bool poll) {
   }
   if (got && event.kind != EventKind::Tick) {
     ++events;
-    ++events_in[static_cast<size_t>(poll ? WaitKind::Other : wait_kind_)];
+    ++events_in[place];
     if (event.kind == EventKind::MouseDown && std::exchange(pending_aimed_, false)) AimClick(event, pending_pick_);
   }
   return got;

@@ -10,11 +10,11 @@
 
 #include "aiming.h"
 #include "board_invariants.h"
-#include "presentation/board_view.h"
-#include "shell/input.h"
-#include "shell/lifecycle.h"
 #include "core/main_bas.h"
 #include "core/pacing.h"
+#include "presentation/board_view.h"
+#include "shell/event_loop.h"
+#include "shell/lifecycle.h"
 #include "watchdog.h"
 
 namespace pelbo::storm {
@@ -51,8 +51,8 @@ struct ScreenInputs {
   std::array<int16_t, kTraySlots> tray_shape{}, tray_hue{};
 
   static ScreenInputs Now(uint64_t presents) {
-    ScreenInputs now{presents, MainBas.InGame, MainBas.BackdropIndex, MainBas.BoardShape, MainBas.BoardHue,
-                     MainBas.BoardCovered};
+    ScreenInputs now{presents,           MainBas.InGame,   MainBas.BackdropIndex,
+                     MainBas.BoardShape, MainBas.BoardHue, MainBas.BoardCovered};
     std::copy(std::begin(MainBas.TrayShape), std::end(MainBas.TrayShape), now.tray_shape.begin());
     std::copy(std::begin(MainBas.TrayHue), std::end(MainBas.TrayHue), now.tray_hue.begin());
     return now;
@@ -89,8 +89,9 @@ class Storm {
     }
     report_.events = os_.events;
     report_.events_in = os_.events_in;
-    report_.wall_ms = static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count());
+    report_.waits_reached = os_.waits_reached;
+    report_.wall_ms =
+        static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - began).count());
     return report_;
   }
 
@@ -159,9 +160,10 @@ class Storm {
   void DeliverOne() {
     const uint32_t virtual_before = os_.Milliseconds();
     const auto wall_before = Clock::now();
-    Event event;
-    if (os_.WaitEvent(os_.Milliseconds() + 1000, event)) {
-      DeliverTopLevelEvent(event);
+    // One turn of the loop at the top, then every turn of the action it started.
+    const bool got = LoopTurn(os_.Milliseconds() + kIdleWakeMs);
+    while (MainForm.Running.Running()) LoopTurn(os_.Milliseconds() + kIdleWakeMs);
+    if (got) {
       if (MainForm.Ended) {
         if (limits_.once) {
           ended_ = true;
@@ -177,8 +179,8 @@ class Storm {
     const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - wall_before).count();
     const uint64_t allowed = limits_.wall_base_ms + uint64_t{spanned} * limits_.wall_per_virtual_s_ms / 1000;
     if (static_cast<uint64_t>(wall) > allowed) {
-      throw StormFailure{"one event took " + std::to_string(wall) + " ms of real time for " +
-                         std::to_string(spanned) + " ms of game time"};
+      throw StormFailure{"one event took " + std::to_string(wall) + " ms of real time for " + std::to_string(spanned) +
+                         " ms of game time"};
     }
   }
 
@@ -199,8 +201,12 @@ class Storm {
 std::string StormReport::Summary() const {
   std::ostringstream out;
   out << events << " events, " << restarts << " restarts, " << stages_won << " stages won (" << arranged
-      << " set up to end), " << virtual_ms / 1000 << " s of game time in " << wall_ms << " ms; events inside waits:";
-  for (size_t k = 0; k < events_in.size(); ++k) out << " " << WaitKindName(static_cast<WaitKind>(k)) << " " << events_in[k];
+      << " set up to end), " << virtual_ms / 1000 << " s of game time in " << wall_ms
+      << " ms; events by where they came:";
+  for (size_t k = 0; k < events_in.size(); ++k) out << (k == 0 ? " " : ", ") << PlaceName(k) << " " << events_in[k];
+  out << "; waits reached:";
+  for (size_t k = 1; k < waits_reached.size(); ++k)
+    out << (k == 1 ? " " : ", ") << PlaceName(k) << " " << waits_reached[k];
   return out.str();
 }
 

@@ -28,7 +28,8 @@ struct StormReport {
   uint64_t arranged = 0;
   uint64_t virtual_ms = 0;
   uint64_t wall_ms = 0;
-  std::array<uint64_t, static_cast<size_t>(WaitKind::Count)> events_in{};
+  std::array<uint64_t, kPlaces> events_in{};
+  std::array<uint64_t, kPlaces> waits_reached{};
   std::string Summary() const;
 };
 

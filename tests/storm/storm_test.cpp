@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "random_events.h"
 #include "core/main_bas.h"
+#include "random_events.h"
 #include "storm_run.h"
 
 namespace pelbo::storm {
@@ -32,6 +32,11 @@ TEST(InputStorm, EveryRuleHoldsWhateverArrivesWhen) {
     const StormReport report = RunStorm(source, static_cast<uint32_t>(seed), PELBO_ASSET_DIR "/music", limits);
     EXPECT_TRUE(report.ok) << "seed " << seed << ": " << report.failure << "\n  replay: " << limits.replay;
     EXPECT_EQ(report.events, events);
+    // A storm that never reaches a kind of wait cannot tell what input inside it does.
+    for (int w = 0; w < static_cast<int>(Wait::Count); ++w) {
+      EXPECT_GT(report.waits_reached[PlaceOf(static_cast<Wait>(w))], 0u)
+          << "seed " << seed << ": no " << PlaceName(PlaceOf(static_cast<Wait>(w))) << " wait was reached";
+    }
     std::printf("seed %llu: %s\n", static_cast<unsigned long long>(seed), report.Summary().c_str());
   }
 }
@@ -54,8 +59,7 @@ TEST(InputStorm, ABrokenRuleEndsTheStormWithWhatBroke) {
   const StormReport report = RunStorm(source, 7, PELBO_ASSET_DIR "/music");
   EXPECT_FALSE(report.ok);
   // Which later slot is caught depends on what the storm had put in the tray by then.
-  EXPECT_NE(report.failure.find(") is filled after an empty one"), std::string::npos)
-      << report.failure;
+  EXPECT_NE(report.failure.find(") is filled after an empty one"), std::string::npos) << report.failure;
   EXPECT_NE(report.failure.find("after input event"), std::string::npos) << report.failure;
 }
 

@@ -1,7 +1,9 @@
 #include "game_fixture.h"
 
 #include "assets/wave_resources.h"
-#include "platform/keys.h"
+#include "core/clock.h"
+#include "core/keys.h"
+#include "shell/event_loop.h"
 #include "shell/input.h"
 #include "shell/lifecycle.h"
 
@@ -19,12 +21,22 @@ void GameTest::StartProgram() {
 }
 
 void GameTest::RunUntil(uint32_t time) {
-  while (!MainForm.Ended && static_cast<int32_t>(time - os.Milliseconds()) > 0) {
-    Event event;
-    if (!os.WaitEvent(time, event)) break;
-    DeliverTopLevelEvent(event);
+  while (!MainForm.Ended && (MainForm.Running.Running() || MsUntil(os.Milliseconds(), time) > 0)) {
+    if (!LoopTurn(time) && !MainForm.Running.Running()) break;
   }
   ended = MainForm.Ended;
+}
+
+bool GameTest::RunToEnd(Action action) {
+  bool finished = false;
+  auto whole = [](Action inner, bool& done) -> Action {
+    co_await std::move(inner);
+    done = true;
+  };
+  StartAction(whole(std::move(action), finished));
+  while (MainForm.Running.Running()) LoopTurn(os.Milliseconds() + kIdleWakeMs);
+  ended = MainForm.Ended;
+  return finished;
 }
 
 void GameTest::StartGameNow() {

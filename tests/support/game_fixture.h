@@ -5,11 +5,17 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/action.h"
 #include "core/main_bas.h"
-#include "platform/keys.h"
+#include "core/timings.h"
+#include "core/keys.h"
 #include "platform/scripted/scripted_platform.h"
 
 namespace pelbo::test {
+
+// How long a whole run of the named wait lasts: a slide, a burst, a wipe, a reveal, one
+// pick of a deal, the won-stage pause.
+constexpr uint32_t WholeMs(Wait wait) { return static_cast<uint32_t>(TimingOf(wait).ms * TimingOf(wait).steps); }
 
 struct PlacedPiece {
   int col, row;
@@ -23,8 +29,12 @@ class GameTest : public ::testing::Test {
 
   // Start-up as the program does it: load, then show the window.
   void StartProgram();
-  // Delivers events at the top of the event loop until the clock reaches time.
+  // Turns the event loop until the clock reaches time; an action running then runs on to
+  // its end, as it would for the player.
   void RunUntil(uint32_t time);
+  // Runs an action through the event loop until nothing runs any more (what waited for its
+  // end acts too); true when the action ran to its end, false when it gave way.
+  bool RunToEnd(Action action);
   void RunFor(uint32_t ms) { RunUntil(os.Milliseconds() + ms); }
   // Space, then run until the game is set up and dealt.
   void StartGameNow();

@@ -1,6 +1,6 @@
 #include "platform/sdl/game_controllers.h"
 
-#include "platform/keys.h"
+#include "core/keys.h"
 
 namespace pelbo {
 

@@ -6,33 +6,13 @@
 #include <cstring>
 
 #include "core/clock.h"
-#include "platform/keys.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/shutdown_signals.h"
 #include "platform/sdl/x_errors.h"
 #include "platform/sdl/x_keyboard.h"
 
 namespace pelbo {
-
-namespace {
-
-// Key codes as the game knows them: letters by their upper-case code, whatever Shift,
-// Caps Lock or Ctrl say.
-int KeyCodeOf(const SDL_Keysym& key) {
-  const SDL_Keycode sym = key.sym;
-  if (sym >= SDLK_a && sym <= SDLK_z) return KeyOfLetter(static_cast<char>('A' + (sym - SDLK_a)));
-  if (sym >= SDLK_0 && sym <= SDLK_9) return KeyOfDigit(sym - SDLK_0);
-  if (sym == SDLK_ESCAPE) return kKeyEscape;
-  if (sym == SDLK_SPACE) return kKeySpace;
-  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) return kKeyReturn;
-  if (sym == SDLK_LEFT) return kKeyLeft;
-  if (sym == SDLK_RIGHT) return kKeyRight;
-  if (sym == SDLK_UP) return kKeyUp;
-  if (sym == SDLK_DOWN) return kKeyDown;
-  return 0;
-}
-
-}  // namespace
 
 SdlPlatform::SdlPlatform() = default;
 
@@ -143,7 +123,7 @@ bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
         ToggleFullscreen();
         return false;
       }
-      const int code = KeyCodeOf(in.key.keysym);
+      const int code = GameKeyOf(in.key.keysym.sym);
       if (code == 0) return false;
       out = {EventKind::KeyDown, code, 0, 0, 0};
       return true;

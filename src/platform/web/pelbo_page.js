@@ -38,15 +38,13 @@ const PelboPage = (() => {
              touch: e.pointerType === 'touch' || e.pointerType === 'pen' };
   }
 
-  // Key codes as the game knows them: letters by their upper-case code whatever Shift or
-  // Caps Lock say, digits, Enter, Escape, space and the arrows.
-  function keyCode(e) {
-    const k = e.keyCode;
-    if (k === 13 || k === 27 || k === 32 || (k >= 37 && k <= 40) || (k >= 48 && k <= 57) || (k >= 65 && k <= 90)) {
-      return k;
-    }
-    return 0;
-  }
+  // Key codes as the game knows them, the browser's keyCode (letters by their upper-case
+  // code whatever Shift or Caps Lock say), for the keys the game takes: the codes of its
+  // table of key bindings, which the game hands over as it starts. Until then every key is
+  // queued for it (a key pressed while the page loads acts once the game runs; the game
+  // drops those it does not take), and the browser keeps its own use of each.
+  let gameKeys = null;
+  function keyCode(e) { return !gameKeys || gameKeys.has(e.keyCode) ? e.keyCode : 0; }
 
   // ---- sound ----
   let audio = null;  // the AudioContext, made at the first key or click as browsers require
@@ -216,7 +214,7 @@ const PelboPage = (() => {
     // A held key repeats; one press is one action (holding M must not flicker the music).
     if (code !== 0 && !e.repeat) {
       // The browser keeps its shortcuts (Ctrl+R and the like); plain keys belong to the game.
-      if (!e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
+      if (gameKeys && !e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
     }
     startAudio();
@@ -303,6 +301,8 @@ const PelboPage = (() => {
       PelboLayout.place(canvas, x, y, w, h);
       PelboPage.onLayOut?.();
     },
+    // The keys the game takes, by code.
+    setGameKeys(codes) { gameKeys = new Set(codes); },
     // Queues a key press as if typed (the page's controls and game controllers stand in for keys).
     pressKey(code) {
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/clock.h"
+#include "core/key_bindings.h"
 #include "core/main_bas.h"
 #include "platform/web/page_pictures.h"
 
@@ -40,9 +41,6 @@ EM_JS(int, page_take_event, (double* out), {
   return 1;
 });
 
-// Sleeps until the page queues an event or ms milliseconds pass, whichever comes first.
-EM_ASYNC_JS(void, page_sleep, (double ms), { await PelboPage.sleep(ms); });
-
 // out: the part of the page the picture may take (left, top, width, height), device pixels.
 EM_JS(void, page_picture_area, (double* out), {
   const a = PelboPage.pictureArea();
@@ -60,12 +58,36 @@ EM_JS(void, page_set_title, (const char* title), { document.title = UTF8ToString
 EM_JS(void, page_set_icon, (const uint8_t* rgba, int w, int h), { PelboPage.setIcon(HEAPU8, rgba, w, h); });
 EM_JS(void, page_play_wave, (const uint8_t* bytes, int size), { PelboPage.playWave(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_open_url, (const char* url), { PelboPage.openUrl(UTF8ToString(url)); });
-// Waits until the page has the picture file `name` (pelbo_pictures.js); out: its kind
-// (kPagePixels, kPageFile, or 0 when it could not be fetched), width and height of the
-// pixels, byte size of the file.
-EM_ASYNC_JS(void, page_wait_picture, (const char* name, double* out), {
-  const picture = await PelboPictures.take(UTF8ToString(name));
-  HEAPF64.set([picture.kind, picture.width, picture.height, picture.size], out >> 3);
+// 1 when the page has the picture file `name` (pelbo_pictures.js); else 0, with the picture
+// asked for at once if it was not yet: its arrival calls the game's loop again.
+// The keys the page hands to the game: the codes of the game's table of key bindings.
+EM_JS(void, page_game_keys, (const int* codes, int count), {
+  PelboPage.setGameKeys(Array.from(HEAP32.subarray(codes >> 2, (codes >> 2) + count)));
+});
+// The pictures asked for: file name -> the picture once here, null while on its way.
+EM_JS(void, page_pictures_start, (), { Module.pelboPictures = new Map(); });
+EM_JS(int, page_picture_at_hand, (const char* name), {
+  const file = UTF8ToString(name);
+  const pictures = Module.pelboPictures;
+  if (pictures.get(file)) return 1;
+  if (!pictures.has(file)) {
+    pictures.set(file, null);
+    PelboPictures.take(file).then(function(picture) {
+      pictures.set(file, picture);
+      Module.pelboWake();
+    });
+  }
+  return 0;
+});
+// out: the kind of the picture file `name` the page has (kPagePixels, kPageFile, or 0 when
+// it is not here), width and height of the pixels, byte size of the file.
+EM_JS(void, page_picture_here, (const char* name, double* out), {
+  const picture = Module.pelboPictures.get(UTF8ToString(name));
+  if (picture) {
+    HEAPF64.set([picture.kind, picture.width, picture.height, picture.size], out >> 3);
+  } else {
+    HEAPF64.set([0, 0, 0, 0], out >> 3);
+  }
 });
 // Copies the picture's RGBA pixels or the file's bytes into out.
 EM_JS(void, page_copy_picture, (const char* name, uint8_t* out), { PelboPictures.copy(UTF8ToString(name), HEAPU8, out); });
@@ -76,7 +98,14 @@ EM_JS(void, page_folder, (char* out, int size), { stringToUTF8(PelboPage.folder,
 
 }  // namespace
 
-WebPlatform::WebPlatform() : canvas_pixels_(static_cast<size_t>(kWindowWidth) * kWindowHeight * 4, 255) { LayOut(); }
+WebPlatform::WebPlatform() : canvas_pixels_(static_cast<size_t>(kWindowWidth) * kWindowHeight * 4, 255) {
+  page_pictures_start();
+  std::vector<int> keys(std::size(kKeyBindings));
+  std::transform(std::begin(kKeyBindings), std::end(kKeyBindings), keys.begin(),
+                 [](const KeyBinding& binding) { return binding.code; });
+  page_game_keys(keys.data(), static_cast<int>(keys.size()));
+  LayOut();
+}
 
 uint32_t WebPlatform::Milliseconds() {
   // The page's clock counts from the page's start; its whole milliseconds wrap at 2^32.
@@ -146,14 +175,22 @@ void WebPlatform::WhileHidden() {
 bool WebPlatform::WaitEvent(uint32_t deadline, Event& event) {
   ReportGameState();
   WhileHidden();
-  for (;;) {
-    if (TakePageEvent(event)) return true;
-    const uint32_t now = Milliseconds();
-    if (ticks_.TakeDue(now, event)) return true;
-    const int32_t wait = ticks_.SleepFor(now, deadline);
-    if (wait <= 0) return false;
-    page_sleep(std::max(wait, 1));
+  if (TakePageEvent(event)) return true;
+  const uint32_t now = Milliseconds();
+  if (ticks_.TakeDue(now, event)) return true;
+  idle_for_ = std::max(ticks_.SleepFor(now, deadline), 0);
+  return false;
+}
+
+bool WebPlatform::PicturesAtHand(const std::vector<std::string>& names) {
+  bool all = true;
+  for (const std::string& name : names) {
+    const bool page_keeps =
+        std::find(std::begin(kPagePictures), std::end(kPagePictures), name) != std::end(kPagePictures);
+    all = (!page_keeps || page_picture_at_hand(name.c_str()) != 0) && all;
   }
+  idle_for_ = all ? 0 : -1;
+  return all;
 }
 
 bool WebPlatform::PollEvent(Event& event) {
@@ -216,7 +253,7 @@ void WebPlatform::ShowWindow() {
 bool WebPlatform::SuppliedPicture(const std::string& name, Surface& pixels, std::vector<uint8_t>& file) {
   if (std::find(std::begin(kPagePictures), std::end(kPagePictures), name) == std::end(kPagePictures)) return false;
   double picture[4] = {};
-  page_wait_picture(name.c_str(), picture);
+  page_picture_here(name.c_str(), picture);
   const int kind = static_cast<int>(picture[0]);
   const double width = picture[1], height = picture[2], size = picture[3];
   if (kind == kPagePixels && width >= 1 && height >= 1 && width * height <= kLargestPicturePixels) {

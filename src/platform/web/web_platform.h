@@ -1,8 +1,9 @@
 #pragma once
 // The platform inside a web page: the window image on a 600 x 400 canvas, the page's keys
-// and pointer, the page's clock, Web Audio for the effects and the music. Waits sleep
-// through Asyncify, so the page stays live while the game's nested waits run unchanged.
-// The JavaScript half is pelbo_page.js, loaded by the page before the game.
+// and pointer, the page's clock, Web Audio for the effects and the music. Nothing here
+// blocks: WaitEvent hands over what is queued or due and otherwise notes when to come back,
+// and the page calls the game's loop again then (main_web.cpp). The JavaScript half is
+// pelbo_page.js, loaded by the page before the game.
 #include <string>
 #include <vector>
 
@@ -26,8 +27,14 @@ class WebPlatform : public Platform {
   using OnHidden = bool (*)();
   void SetOnHidden(OnHidden on_hidden) { on_hidden_ = on_hidden; }
 
+  // How long the page may leave the game's loop alone after a turn that had nothing to do:
+  // until the deadline of the last WaitEvent or the next tick; -1 while the game waits for
+  // pictures, whose arrival calls the loop again. A queued event always does too.
+  int32_t IdleFor() const { return idle_for_; }
+
   uint32_t Milliseconds() override;
   uint32_t ClockSeed() override;
+  // Never waits: false at once, the deadline noted for IdleFor, when nothing is due.
   bool WaitEvent(uint32_t deadline, Event& event) override;
   bool PollEvent(Event& event) override;
   void SetScrollTimer(bool on) override;
@@ -36,6 +43,7 @@ class WebPlatform : public Platform {
   void ShowWindow() override;
   void Present(const Surface& image, const Rect& dirty) override;
   void PlayWave(std::span<const uint8_t> wave) override;
+  bool PicturesAtHand(const std::vector<std::string>& names) override;
   bool SuppliedPicture(const std::string& name, Surface& pixels, std::vector<uint8_t>& file) override;
   bool FetchAhead(const std::vector<std::string>& names) override;
   MusicLibrary& Music() override { return music_; }
@@ -63,6 +71,7 @@ class WebPlatform : public Platform {
   std::vector<uint8_t> canvas_pixels_;
   const Surface* image_ = nullptr;
   ScrollTimer ticks_;
+  int32_t idle_for_ = 0;
 };
 
 }  // namespace pelbo

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "audio_fixtures.h"
-#include "platform/keys.h"
+#include "core/keys.h"
 #include "platform/scripted/scripted_platform.h"
 #include "platform/sdl/openmpt_music.h"
+#include "shell/event_loop.h"
 #include "shell/input.h"
 #include "shell/lifecycle.h"
 #include "core/main_bas.h"
@@ -60,8 +61,9 @@ Outcome PlayWith(const fs::path& folder) {
   for (int k = 0; k < 12; ++k) os.ClickAt(t + 4000 + 400 * k, 4.0f + 49 * (k % 8) + 24, 4.0f + 49 * (k / 4) + 24);
   os.KeyAt(t + 9000, kKeyM);
   os.KeyAt(t + 9500, kKeyEscape);
-  Event event;
-  while (!os.ScriptDone() && os.WaitEvent(os.Milliseconds() + 1000, event)) DeliverTopLevelEvent(event);
+  while (!MainForm.Ended && (MainForm.Running.Running() || !os.ScriptDone())) {
+    if (!LoopTurn(os.Milliseconds() + 1000) && !MainForm.Running.Running()) break;
+  }
   out.board.assign(MainBas.BoardHue.cells.begin(), MainBas.BoardHue.cells.end());
   for (int y = 0; y < 400; ++y)
     for (int x = 0; x < 600; ++x) out.screen = out.screen * 1099511628211ull ^ os.presented.At(x, y);

@@ -1,6 +1,6 @@
 #pragma once
 // Key codes as every platform delivers them and the game reads them: the key, never the
-// character, so M acts with or without Shift and Caps Lock.
+// character, so M acts with or without Shift and Caps Lock. What each does: key_bindings.h.
 namespace pelbo {
 
 inline constexpr int kKeyReturn = 13;
@@ -19,8 +19,7 @@ inline constexpr int kKeyQ = 81;
 inline constexpr int kKeyR = 82;
 inline constexpr int kKeyX = 88;
 
-// Letters by their upper-case code, digits by theirs.
+// Letters by their upper-case code.
 inline constexpr int KeyOfLetter(char upper) { return upper; }
-inline constexpr int KeyOfDigit(int digit) { return '0' + digit; }
 
 }  // namespace pelbo

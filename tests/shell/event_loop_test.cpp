@@ -1,0 +1,136 @@
+// The one loop that owns time: an action waits by handing control back to it, and the
+// loop moves it on, delivers what arrives meanwhile, or destroys it when it must give way.
+#include "shell/event_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/action.h"
+#include "core/timings.h"
+#include "game_fixture.h"
+
+namespace pelbo {
+namespace {
+
+std::vector<std::string> Backdrop3() { return {"picBack3.jpg"}; }
+
+class EventLoopTest : public test::GameTest {
+ protected:
+  // Two waits of the named kind, with a mark after each that shows how far it came.
+  Action TwoWaits(Wait wait) {
+    co_await Pause(wait);
+    ++steps;
+    co_await Pause(wait);
+    ++steps;
+  }
+  Action ShowBackdrop3() {
+    co_await PicturesAtHand(Backdrop3());
+    ++steps;
+  }
+  // An error the game reports, from deep inside an action after its waits.
+  Action FailsAfterTwoWaits() {
+    co_await TwoWaits(Wait::SlideFrame);
+    throw std::runtime_error(kDamaged);
+  }
+  static constexpr const char* kDamaged = "a damaged picture";
+  int steps = 0;
+};
+
+TEST_F(EventLoopTest, AWaitLastsItsLengthToTheMillisecondAndHandlesAKeyMeanwhile) {
+  MainBas.SoundOn = kTrue;
+  const uint32_t start = os.Milliseconds();
+  os.KeyAt(start + 1200, kKeyS);
+  EXPECT_TRUE(RunToEnd(TwoWaits(Wait::WonStagePause)));
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(os.Milliseconds() - start, 2u * TimingOf(Wait::WonStagePause).ms);
+  EXPECT_EQ(MainBas.SoundOn, kFalse) << "S pressed during the wait acted at once";
+}
+
+TEST_F(EventLoopTest, WaitsAcrossTheWrapOfTheMillisecondCount) {
+  for (const uint32_t start : {0xFFFFFFF0u, 0x7FFFFFF0u}) {
+    ScriptedPlatform clock(start);
+    MainForm.platform = &clock;
+    steps = 0;
+    EXPECT_TRUE(RunToEnd(TwoWaits(Wait::SlideFrame)));
+    EXPECT_EQ(clock.Milliseconds() - start, 2u * TimingOf(Wait::SlideFrame).ms) << std::hex << start;
+  }
+  MainForm.platform = &os;
+}
+
+TEST_F(EventLoopTest, EscapeMakesTheActionGiveWayAtOnceAndThenActs) {
+  const uint32_t start = os.Milliseconds();
+  os.KeyAt(start + 10, kKeyEscape);
+  EXPECT_FALSE(RunToEnd(TwoWaits(Wait::WonStagePause)));
+  EXPECT_EQ(steps, 0) << "nothing after the wait ran";
+  EXPECT_EQ(os.Milliseconds() - start, 10u) << "the wait ends as the key arrives";
+  EXPECT_FALSE(MainForm.Running.Running());
+  EXPECT_TRUE(ended) << "Escape on the intro, acting after the action, ended the program";
+}
+
+TEST_F(EventLoopTest, OnlyTheLastClickDuringAWaitActsAndOnlyAfterTheAction) {
+  SetBoard({{3, 3, 0, 1}});
+  Hand(1, 1, 2, 2);
+  MainBas.SoundOn = kTrue;
+  const uint32_t start = os.Milliseconds();
+  os.ClickAt(start + 5, CellCentre(4), CellCentre(3));
+  os.ClickAt(start + 9, CellCentre(3), CellCentre(4));
+  EXPECT_TRUE(RunToEnd(TwoWaits(Wait::SlideFrame)));
+  EXPECT_EQ(MainBas.BoardHue(4, 3), 0) << "the first click was dropped";
+  EXPECT_EQ(MainBas.BoardHue(3, 4), 1) << "the last one placed the piece";
+  ASSERT_FALSE(os.sounds.empty());
+  EXPECT_GE(os.sounds.front().time - start, 2u * TimingOf(Wait::SlideFrame).ms)
+      << "the placement began once the waits were over";
+}
+
+TEST_F(EventLoopTest, AnErrorInsideAnActionEndsItAndGoesOnUpToTheLoop) {
+  StartAction(FailsAfterTwoWaits());
+  try {
+    while (MainForm.Running.Running()) LoopTurn(os.Milliseconds() + kIdleWakeMs);
+    FAIL() << "no error came up";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(), kDamaged);
+  }
+  EXPECT_EQ(steps, 2);
+  EXPECT_FALSE(MainForm.Running.Running()) << "nothing of the action is left to run";
+}
+
+TEST_F(EventLoopTest, TheWonStageEventsWaitTakesWhatIsPendingWithoutTime) {
+  MainBas.SoundOn = kTrue;
+  os.KeyAt(os.Milliseconds(), kKeyS);
+  os.KeyAt(os.Milliseconds() + 1, kKeyM);
+  auto poll = []() -> Action { co_await DeliverPendingEvents(Wait::WonStageEvents); };
+  const uint32_t start = os.Milliseconds();
+  EXPECT_TRUE(RunToEnd(poll()));
+  EXPECT_EQ(os.Milliseconds(), start);
+  EXPECT_EQ(MainBas.SoundOn, kFalse) << "the pending S was delivered";
+  EXPECT_FALSE(os.ScriptDone()) << "the later M was left for later";
+}
+
+TEST_F(EventLoopTest, AnActionWaitsForPicturesThePlatformDoesNotYetHave) {
+  class Fetching : public ScriptedPlatform {
+   public:
+    bool PicturesAtHand(const std::vector<std::string>& names) override {
+      asked = names;
+      return here;
+    }
+    bool here = false;
+    std::vector<std::string> asked;
+  } page;
+  MainForm.platform = &page;
+  page.KeyAt(page.Milliseconds(), kKeyS);
+  MainBas.SoundOn = kTrue;
+  StartAction(ShowBackdrop3());
+  EXPECT_FALSE(LoopTurn(page.Milliseconds() + kIdleWakeMs)) << "nothing to do until the picture comes";
+  EXPECT_EQ(page.asked, std::vector<std::string>{"picBack3.jpg"});
+  EXPECT_EQ(steps, 0);
+  EXPECT_EQ(MainBas.SoundOn, kTrue) << "no event is taken while the pictures are on their way";
+  page.here = true;
+  EXPECT_TRUE(LoopTurn(page.Milliseconds() + kIdleWakeMs));
+  EXPECT_EQ(steps, 1);
+  EXPECT_FALSE(MainForm.Running.Running());
+  MainForm.platform = &os;
+}
+
+}  // namespace
+}  // namespace pelbo
