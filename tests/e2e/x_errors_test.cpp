@@ -28,21 +28,38 @@ void SendToVanishedWindow() {
   XCloseDisplay(display);
 }
 
-TEST(VanishedWindowErrors, AreIgnoredWhileTheGameRunsAndAfterItsVideoHasShutDown) {
+void Start() {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "run under an X server";
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(VanishedWindowErrors, AreIgnoredWithOneNoteWhileTheGameRuns) {
+  Start();
+  EXPECT_EXIT(
+      {
+        SdlPlatform platform;
+        if (!platform.Open(1, false)) std::exit(2);
+        SendToVanishedWindow();
+        SendToVanishedWindow();
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "^Pelbo Colors: ignoring X errors about windows that are gone[^\n]*\n$");
+}
+
+// The game's own window closing is no news: nothing on stderr, and certainly no exit status 1.
+TEST(VanishedWindowErrors, AreIgnoredSilentlyOnceTheGameHasClosedItsWindow) {
+  Start();
   EXPECT_EXIT(
       {
         {
           SdlPlatform platform;
           if (!platform.Open(1, false)) std::exit(2);
-          SendToVanishedWindow();
         }  // SDL_Quit: the video system is gone, as at the end of every game
         SendToVanishedWindow();
         std::exit(0);
       },
-      testing::ExitedWithCode(0), "");
+      testing::ExitedWithCode(0), "^$");
 }
 
 }  // namespace

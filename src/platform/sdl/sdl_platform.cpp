@@ -19,6 +19,7 @@ SdlPlatform::SdlPlatform() = default;
 SdlPlatform::~SdlPlatform() {
   audio_.reset();  // the audio device stops before anything it reads goes away
   controllers_.Close();
+  WindowsClosing();
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   if (video_ready_) SDL_Quit();
 }

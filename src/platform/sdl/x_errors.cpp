@@ -14,6 +14,7 @@ using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
 
 ErrorHandler previous = nullptr;
 unsigned long ignored = 0;
+bool closing = false;  // Xlib calls the handler in the thread that made the request: the main one
 
 // Errors that only say a window or drawable named in a request no longer exists.
 bool AboutVanishedWindow(const XErrorEvent& error) {
@@ -23,7 +24,7 @@ bool AboutVanishedWindow(const XErrorEvent& error) {
 int OnXError(Display* display, XErrorEvent* error) {
   if (!AboutVanishedWindow(*error)) return previous != nullptr ? previous(display, error) : 0;
   // The first one is told; a storm of them is not copied to stderr one by one.
-  if (ignored++ == 0) {
+  if (!closing && ignored++ == 0) {
     std::fprintf(stderr,
                  "Pelbo Colors: ignoring X errors about windows that are gone (the first: %s, request %d, "
                  "window 0x%lx)\n",
@@ -33,6 +34,8 @@ int OnXError(Display* display, XErrorEvent* error) {
 }
 
 }  // namespace
+
+void WindowsClosing() { closing = true; }
 
 void TolerateVanishedWindows() {
   if (previous != nullptr) return;

@@ -15,4 +15,8 @@ namespace pelbo {
 // window just as it closed).
 void TolerateVanishedWindows();
 
+// From here on the game closes its own window: errors about it are expected and pass without
+// a note.
+void WindowsClosing();
+
 }  // namespace pelbo
