@@ -26,9 +26,8 @@ int main(int argc, char* argv[]) {
     SDL_Log("bare_window: %s", SDL_GetError());
     return 1;
   }
-  SDL_Window* window =
-      SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 600 * scale, 400 * scale,
-                       SDL_WINDOW_SHOWN);
+  SDL_Window* window = SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 600 * scale,
+                                        400 * scale, SDL_WINDOW_SHOWN);
   SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : NULL;
   if (surface == NULL || surface->format->BytesPerPixel != 4) {
     SDL_Log("bare_window: no 32-bit window surface: %s", SDL_GetError());

@@ -44,8 +44,7 @@ static void Log(long long t, char kind, int x, int y, int w, int h, int lit) {
   if (write(log_fd, line, (size_t)n) < 0) log_fd = -1;
 }
 
-static int AnyLit(const Uint8* pixels, int pitch, int bytes_per_pixel, Uint32 colour_mask, int x, int y, int w,
-                  int h) {
+static int AnyLit(const Uint8* pixels, int pitch, int bytes_per_pixel, Uint32 colour_mask, int x, int y, int w, int h) {
   for (int row = y; row < y + h; ++row) {
     const Uint8* p = pixels + (size_t)row * pitch + (size_t)x * bytes_per_pixel;
     for (int col = 0; col < w; ++col, p += bytes_per_pixel) {
@@ -87,8 +86,10 @@ int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int 
   const long long t = NowUs();
   SDL_Rect u = {0, 0, 0, 0};
   for (int i = 0; i < numrects; ++i) {
-    if (i == 0) u = rects[0];
-    else SDL_UnionRect(&u, &rects[i], &u);
+    if (i == 0)
+      u = rects[0];
+    else
+      SDL_UnionRect(&u, &rects[i], &u);
   }
   Log(t, 'R', u.x, u.y, u.w, u.h, SurfaceLit(window, u.x, u.y, u.w, u.h));
   return real(window, rects, numrects);

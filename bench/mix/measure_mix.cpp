@@ -157,10 +157,11 @@ int main(int argc, char** argv) {
       if (level > band_best) band_best = level, centre_best = centre;
     }
     const double music_band = BandLevel(s, centre_best, m0, m1);
-    std::printf("  %d: over its %4.0f ms %6.1f LUFS, momentary max %6.1f LUFS, peak %6.1f dBFS; "
-                "loudest octave %4.0f Hz at %5.1f dB, music there %5.1f dB\n",
-                hit.id, 1000.0 * length / kMeterRate, event[hit.id - 100], momentary.highest,
-                Db(Peak(s, onset, onset + length)), centre_best, band_best, music_band);
+    std::printf(
+        "  %d: over its %4.0f ms %6.1f LUFS, momentary max %6.1f LUFS, peak %6.1f dBFS; "
+        "loudest octave %4.0f Hz at %5.1f dB, music there %5.1f dB\n",
+        hit.id, 1000.0 * length / kMeterRate, event[hit.id - 100], momentary.highest,
+        Db(Peak(s, onset, onset + length)), centre_best, band_best, music_band);
   }
   // Where the ear finds an effect over the tune: its level against the music's, octave by octave.
   std::printf("effects against the music, per octave (dB; + is above the music):\n       ");

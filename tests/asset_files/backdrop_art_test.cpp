@@ -139,14 +139,12 @@ TEST(BackdropArt, DetailBarRejectsFlatSmoothAndBandedFills) {
     Plane plane;
   } fixtures[] = {
       {"flat grey", FromFunction([](int, int) { return 128.0; })},
-      {"diagonal ramp black to white", FromFunction([](int x, int y) { return 255.0 * (x + y) / (2.0 * (kSize - 1)); })},
-      {"radial vignette", FromFunction([](int x, int y) {
-         return 230.0 - 0.9 * std::hypot(x - 200.0, y - 200.0);
-       })},
+      {"diagonal ramp black to white",
+       FromFunction([](int x, int y) { return 255.0 * (x + y) / (2.0 * (kSize - 1)); })},
+      {"radial vignette", FromFunction([](int x, int y) { return 230.0 - 0.9 * std::hypot(x - 200.0, y - 200.0); })},
       {"posterised ramp in ten bands", FromFunction([](int, int y) { return 10.0 + 25.0 * (y / 40); })},
-      {"banded sky with a hard horizon", FromFunction([](int, int y) {
-         return y < 250 ? 200.0 - 12.0 * (y / 25) : 60.0 + 0.1 * y;
-       })},
+      {"banded sky with a hard horizon",
+       FromFunction([](int, int y) { return y < 250 ? 200.0 - 12.0 * (y / 25) : 60.0 + 0.1 * y; })},
       {"flat grey under film grain", FromFunction([seed = uint32_t{12345}](int, int) mutable {
          seed = seed * 1664525u + 1013904223u;
          return 128.0 + static_cast<double>(seed >> 24) / 255.0 * 10.0 - 5.0;
@@ -155,7 +153,8 @@ TEST(BackdropArt, DetailBarRejectsFlatSmoothAndBandedFills) {
   for (const auto& f : fixtures) EXPECT_LT(MedianCellDetail(f.plane), kDetailBar) << f.name;
 
   // ...and accepts fine texture, so the bar is not out of reach either.
-  const Plane textured = FromFunction([](int x, int y) { return 128.0 + 40.0 * std::sin(x * 0.7) * std::cos(y * 0.5); });
+  const Plane textured =
+      FromFunction([](int x, int y) { return 128.0 + 40.0 * std::sin(x * 0.7) * std::cos(y * 0.5); });
   EXPECT_GT(MedianCellDetail(textured), kDetailBar);
 }
 
@@ -163,7 +162,8 @@ TEST(BackdropArt, EveryBackdropShowsDetailAcrossTheBoard) {
   for (int k = 0; k < kBackdrops; ++k) {
     const RgbImage& img = Picture(SharpPath(k));
     ASSERT_EQ(img.width, kSize) << SharpPath(k);
-    EXPECT_GT(MedianCellDetail(LumaPlane(img)), kDetailBar) << SharpPath(k) << ": most board cells would show a flat fill";
+    EXPECT_GT(MedianCellDetail(LumaPlane(img)), kDetailBar)
+        << SharpPath(k) << ": most board cells would show a flat fill";
   }
 }
 
@@ -186,7 +186,11 @@ TEST(BackdropArt, ColourMeasuresReadKnownColours) {
   const struct {
     Pixel p;
     double l, chroma;
-  } known[] = {{kWhite, 100.0, 0.0}, {kBlack, 0.0, 0.0}, {{119, 119, 119}, 50.0, 0.0}, {{255, 0, 0}, 53.24, 104.55}, {{0, 0, 255}, 32.30, 133.81}};
+  } known[] = {{kWhite, 100.0, 0.0},
+               {kBlack, 0.0, 0.0},
+               {{119, 119, 119}, 50.0, 0.0},
+               {{255, 0, 0}, 53.24, 104.55},
+               {{0, 0, 255}, 32.30, 133.81}};
   for (const auto& k : known) {
     const Lab c = ToLab(k.p);
     EXPECT_NEAR(c.L, k.l, 0.1) << int(k.p.r) << "," << int(k.p.g) << "," << int(k.p.b);

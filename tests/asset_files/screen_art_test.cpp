@@ -111,9 +111,7 @@ TEST_F(PlaygroundArt, BoardCellsAreDarkButNotFlat) {
 }
 
 TEST_F(PlaygroundArt, PieceSlotsArePlainDark) {
-  const struct {
-    int x, y;
-  } slots[] = {{457, 121}, {536, 150}, {412, 278}, {477, 278}, {542, 278}};
+  const struct { int x, y; } slots[] = {{457, 121}, {536, 150}, {412, 278}, {477, 278}, {542, 278}};
   for (const auto& s : slots) {
     const Pixel first = img.At(s.x, s.y);
     EXPECT_LT(first.r + first.g + first.b, 3 * 64) << s.x << "," << s.y;

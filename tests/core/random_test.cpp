@@ -1,12 +1,13 @@
+#include "core/random.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 
-#include "game_fixture.h"
 #include "core/pacing.h"
-#include "core/random.h"
 #include "core/rounding.h"
+#include "game_fixture.h"
 
 namespace pelbo {
 namespace {
@@ -17,15 +18,13 @@ TEST(Rounding, ProductsRoundToNearestWithHalvesToEven) {
     int16_t m;
     int16_t expect;
   } cases[] = {
-      {0.25f, 10, 2},   // 2.5 -> 2
-      {0.35f, 10, 4},   // 3.5 in single precision -> 4
-      {0.5f, 7, 4},     // 3.5 -> 4
-      {0.5f, 5, 2},     // 2.5 -> 2
-      {0.5f, 1, 0},     // 0.5 -> 0
-      {0.0f, 9, 0},
-      {0.9999999f, 9, 9},
-      {0.93f, 7, 7},    // 6.51 -> 7
-      {0.92f, 7, 6},    // 6.44 -> 6
+      {0.25f, 10, 2},                                     // 2.5 -> 2
+      {0.35f, 10, 4},                                     // 3.5 in single precision -> 4
+      {0.5f, 7, 4},                                       // 3.5 -> 4
+      {0.5f, 5, 2},                                       // 2.5 -> 2
+      {0.5f, 1, 0},                                       // 0.5 -> 0
+      {0.0f, 9, 0},   {0.9999999f, 9, 9}, {0.93f, 7, 7},  // 6.51 -> 7
+      {0.92f, 7, 6},                                      // 6.44 -> 6
   };
   for (const Case& c : cases) EXPECT_EQ(RoundProduct(c.r, c.m), c.expect) << c.r << " x " << c.m;
 }

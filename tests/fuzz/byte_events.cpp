@@ -28,20 +28,44 @@ bool ByteEvents::Next(StormEvent& out) {
   const int button = kButtons[(what >> 5) & 3];
   const float x = static_cast<float>(a) * 2.5f - 20.0f, y = static_cast<float>(b) * 1.7f - 10.0f;
   switch (what & 0x0F) {
-    case 0: out.event = {EventKind::KeyDown, kKeyEscape}; break;
-    case 1: out.event = {EventKind::KeyDown, kKeySpace}; break;
-    case 2: out.event = {EventKind::KeyDown, kKeyM}; break;
-    case 3: out.event = {EventKind::KeyDown, kKeyS}; break;
-    case 4: out.event = {EventKind::KeyDown, static_cast<int16_t>(a | (b << 8))}; break;
-    case 5: case 6: case 7: case 8:
+    case 0:
+      out.event = {EventKind::KeyDown, kKeyEscape};
+      break;
+    case 1:
+      out.event = {EventKind::KeyDown, kKeySpace};
+      break;
+    case 2:
+      out.event = {EventKind::KeyDown, kKeyM};
+      break;
+    case 3:
+      out.event = {EventKind::KeyDown, kKeyS};
+      break;
+    case 4:
+      out.event = {EventKind::KeyDown, static_cast<int16_t>(a | (b << 8))};
+      break;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
       out.event = {EventKind::MouseDown, 0, button, 0, 0};
       out.aimed = true;
       out.pick = a;
       break;
-    case 9: case 10: case 11: out.event = {EventKind::MouseDown, 0, button, x, y}; break;
-    case 12: case 13: out.event = {EventKind::MouseMove, 0, 0, x, y}; break;
-    case 14: out.event = {EventKind::Close}; break;
-    default: out.event = {EventKind::MouseDown, 0, button, 457.0f + a % 49, 121.0f + b % 49}; break;
+    case 9:
+    case 10:
+    case 11:
+      out.event = {EventKind::MouseDown, 0, button, x, y};
+      break;
+    case 12:
+    case 13:
+      out.event = {EventKind::MouseMove, 0, 0, x, y};
+      break;
+    case 14:
+      out.event = {EventKind::Close};
+      break;
+    default:
+      out.event = {EventKind::MouseDown, 0, button, 457.0f + a % 49, 121.0f + b % 49};
+      break;
   }
   return true;
 }

@@ -1,9 +1,10 @@
+#include "play/dealing.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "game_fixture.h"
-#include "play/dealing.h"
 #include "rules/stage.h"
 
 namespace pelbo {

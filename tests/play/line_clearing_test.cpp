@@ -1,7 +1,8 @@
+#include "play/line_clearing.h"
+
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "play/line_clearing.h"
 
 namespace pelbo {
 namespace {

@@ -34,8 +34,8 @@ TEST_F(PlacingTest, RefusedOccupiedAndOutOfBoardClicksChangeNothing) {
   ClickCell(0, 0);  // no neighbour: refused with the refusal sound
   EXPECT_EQ(os.sounds.size(), 1u);
   EXPECT_EQ(LastSoundId(), 102);
-  ClickCell(3, 3);  // the start stone's cell: silently ignored
-  ClickCell(5, 5);  // occupied: silently ignored
+  ClickCell(3, 3);                                        // the start stone's cell: silently ignored
+  ClickCell(5, 5);                                        // occupied: silently ignored
   os.ClickAt(os.Milliseconds() + 1, 395, CellCentre(3));  // index 8: silently ignored
   RunFor(100);
   EXPECT_EQ(os.sounds.size(), 1u);

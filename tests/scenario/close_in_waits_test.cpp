@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
 #include "core/main_bas.h"
+#include "game_fixture.h"
 
 namespace pelbo {
 namespace {
@@ -66,7 +66,9 @@ TEST_F(CloseInWaitTest, EveryKindOfWait) {
          ClickCell(t = os.Milliseconds() + 1, 7, 3);
          return t + test::WholeMs(Wait::SlideFrame) + test::WholeMs(Wait::BurstFrame) / 2;
        },
-       [] { return MainBas.BoardHue(7, 3) == 0 && MainBas.BoardCovered(7, 3) == 1 && MainBas.BoardCovered(0, 0) == 0; }},
+       [] {
+         return MainBas.BoardHue(7, 3) == 0 && MainBas.BoardCovered(7, 3) == 1 && MainBas.BoardCovered(0, 0) == 0;
+       }},
       {"deal",
        [&](uint32_t t) {
          StartGameNow(), SetBoard({{3, 3, 0, 1}}), Hand(2, 1, 5, 4);

@@ -34,9 +34,13 @@ TEST_F(ScenarioTest, StartUpShowsTheIntroWithItsCaptionAndTheMusicPlaying) {
   EXPECT_EQ(MainBas.MusicOn, kTrue);
   EXPECT_EQ(MainBas.InputReady, kTrue);
   EXPECT_EQ(MainBas.MusicPath, std::string(PELBO_ASSET_DIR) + "/music/PelboColors.snd");
-  const std::vector<std::string> music = {
-      "Startup", "Init", "StartBackgroundPlay 100", "OpenChannels 50", "LoadModule " + MainBas.MusicPath,
-      "SetAmplification 90", "PlayModule 1 loop"};
+  const std::vector<std::string> music = {"Startup",
+                                          "Init",
+                                          "StartBackgroundPlay 100",
+                                          "OpenChannels 50",
+                                          "LoadModule " + MainBas.MusicPath,
+                                          "SetAmplification 90",
+                                          "PlayModule 1 loop"};
   EXPECT_EQ(os.music.calls, music);
   EXPECT_GT(MainBas.PlayHandle, 0);
 }
@@ -166,8 +170,8 @@ TEST_F(ScenarioTest, ClicksDuringASlideWaitForItAndOnlyTheLastActs) {
   Hand(2, 1, 2, 1);
   const uint32_t t = os.Milliseconds() + 1;
   os.ClickAt(t, CellCentre(4), CellCentre(3));
-  os.ClickAt(t + 40, CellCentre(2), CellCentre(3));    // during the slide
-  os.ClickAt(t + 100, 480, 140);                       // set aside during the slide
+  os.ClickAt(t + 40, CellCentre(2), CellCentre(3));  // during the slide
+  os.ClickAt(t + 100, 480, 140);                     // set aside during the slide
   RunFor(2000);
   EXPECT_EQ(MainBas.BoardHue(4, 3), 1);
   EXPECT_EQ(MainBas.BoardHue(2, 3), 0) << "an earlier click is replaced by a later one";
@@ -185,7 +189,7 @@ TEST_F(ScenarioTest, SoundSwitchedOffOnTheIntroSilencesTheGame) {
   SetBoard({});
   Hand(2, 1, 2, 1);
   os.ClickAt(os.Milliseconds() + 1, CellCentre(0), CellCentre(0));  // refused
-  os.ClickAt(os.Milliseconds() + 100, 480, 140);                     // set aside
+  os.ClickAt(os.Milliseconds() + 100, 480, 140);                    // set aside
   RunFor(2000);
   EXPECT_EQ(MainBas.TrayHue[0], 1);
   EXPECT_TRUE(os.sounds.empty());

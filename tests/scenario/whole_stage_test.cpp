@@ -2,9 +2,9 @@
 // scenario the memory checker runs (ctest label "valgrind").
 #include <gtest/gtest.h>
 
+#include "core/main_bas.h"
 #include "game_fixture.h"
 #include "shell/input.h"
-#include "core/main_bas.h"
 
 namespace pelbo {
 namespace {

@@ -1,9 +1,10 @@
+#include "shell/input.h"
+
 #include <gtest/gtest.h>
 
 #include "assets/home_page.h"
 #include "game_fixture.h"
 #include "presentation/screen.h"
-#include "shell/input.h"
 
 namespace pelbo {
 namespace {
@@ -14,15 +15,30 @@ TEST(ClickRegions, EdgesAreStrictExceptTheBoard) {
     float x, y;
     bool inside;
   } cases[] = {
-      {InIntroLink, 233, 53, true},    {InIntroLink, 372, 61, true},    {InIntroLink, 232, 53, false},
-      {InIntroLink, 373, 53, false},   {InIntroLink, 233, 52, false},   {InIntroLink, 233, 62, false},
-      {InMenuButton, 525, 359, true},  {InMenuButton, 597, 393, true},  {InMenuButton, 524, 370, false},
-      {InMenuButton, 598, 370, false}, {InMenuButton, 560, 394, false}, {InRestartButton, 399, 359, true},
-      {InRestartButton, 495, 393, true}, {InRestartButton, 398, 370, false}, {InRestartButton, 496, 370, false},
-      {InCurrentPieceSlot, 458, 122, true}, {InCurrentPieceSlot, 504, 168, true},
-      {InCurrentPieceSlot, 457, 140, false}, {InCurrentPieceSlot, 505, 140, false},
-      {InCurrentPieceSlot, 480, 169, false}, {InBoard, 3, 3, true}, {InBoard, 395, 395, true},
-      {InBoard, 2, 100, false},        {InBoard, 100, 396, false},
+      {InIntroLink, 233, 53, true},
+      {InIntroLink, 372, 61, true},
+      {InIntroLink, 232, 53, false},
+      {InIntroLink, 373, 53, false},
+      {InIntroLink, 233, 52, false},
+      {InIntroLink, 233, 62, false},
+      {InMenuButton, 525, 359, true},
+      {InMenuButton, 597, 393, true},
+      {InMenuButton, 524, 370, false},
+      {InMenuButton, 598, 370, false},
+      {InMenuButton, 560, 394, false},
+      {InRestartButton, 399, 359, true},
+      {InRestartButton, 495, 393, true},
+      {InRestartButton, 398, 370, false},
+      {InRestartButton, 496, 370, false},
+      {InCurrentPieceSlot, 458, 122, true},
+      {InCurrentPieceSlot, 504, 168, true},
+      {InCurrentPieceSlot, 457, 140, false},
+      {InCurrentPieceSlot, 505, 140, false},
+      {InCurrentPieceSlot, 480, 169, false},
+      {InBoard, 3, 3, true},
+      {InBoard, 395, 395, true},
+      {InBoard, 2, 100, false},
+      {InBoard, 100, 396, false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.region(c.x, c.y), c.inside) << c.x << "," << c.y;
 }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/main_bas.h"
-#include "rules/neighbour_rule.h"
 #include "presentation/board_view.h"
+#include "rules/neighbour_rule.h"
 
 namespace pelbo::storm {
 

@@ -8,10 +8,10 @@
 namespace pelbo::storm {
 
 struct StormEvent {
-  uint32_t gap = 0;     // virtual milliseconds after the previous event was due
+  uint32_t gap = 0;  // virtual milliseconds after the previous event was due
   Event event;
-  bool aimed = false;   // a click to be aimed, when it arrives, at a cell where the piece fits
-  uint32_t pick = 0;    // which of those cells
+  bool aimed = false;  // a click to be aimed, when it arrives, at a cell where the piece fits
+  uint32_t pick = 0;   // which of those cells
 };
 
 class EventSource {

@@ -29,9 +29,12 @@ uint64_t RandomEvents::Draw() {
 float RandomEvents::Between(int lo, int hi) {
   const float whole = static_cast<float>(lo + static_cast<int>(Below(static_cast<uint32_t>(hi - lo + 1))));
   switch (Below(8)) {
-    case 0: return whole + 0.5f;  // halves round to even
-    case 1: return whole + static_cast<float>(Below(1000)) / 1000.0f;
-    default: return whole;
+    case 0:
+      return whole + 0.5f;  // halves round to even
+    case 1:
+      return whole + static_cast<float>(Below(1000)) / 1000.0f;
+    default:
+      return whole;
   }
 }
 
@@ -85,7 +88,8 @@ bool RandomEvents::Next(StormEvent& out) {
     out.event = {EventKind::KeyDown, kKeyS};
   } else if (roll < 150) {
     // Any other key: letters, digits, Return, and codes no key has.
-    static constexpr int kOthers[] = {0, 8, 9, 13, 48, 57, 65, 76, 78, 82, 84, 90, 97, 109, 115, 127, 255, 256, 32767, -1};
+    static constexpr int kOthers[] = {0,  8,  9,  13,  48,  57,  65,  76,  78,    82,
+                                      84, 90, 97, 109, 115, 127, 255, 256, 32767, -1};
     out.event = {EventKind::KeyDown, kOthers[Below(sizeof kOthers / sizeof kOthers[0])]};
   } else if (roll < 450) {
     out.event = {EventKind::MouseDown, 0, 1, 200, 200};

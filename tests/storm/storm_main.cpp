@@ -30,8 +30,8 @@ int main(int argc, char* argv[]) {
   for (unsigned long long seed = first; seed < first + seeds; ++seed) {
     pelbo::storm::RandomEvents source(seed, events);
     pelbo::storm::StormLimits limits;
-    limits.replay = std::string(argv[0]) + " --first " + std::to_string(seed) + " --seeds 1 --events " +
-                    std::to_string(events);
+    limits.replay =
+        std::string(argv[0]) + " --first " + std::to_string(seed) + " --seeds 1 --events " + std::to_string(events);
     const auto report = pelbo::storm::RunStorm(source, static_cast<uint32_t>(seed), PELBO_ASSET_DIR "/music", limits);
     total += report.events;
     std::printf("seed %llu: %s\n", seed, report.Summary().c_str());

@@ -6,9 +6,9 @@
 #include <initializer_list>
 
 #include "core/action.h"
+#include "core/keys.h"
 #include "core/main_bas.h"
 #include "core/timings.h"
-#include "core/keys.h"
 #include "platform/scripted/scripted_platform.h"
 
 namespace pelbo::test {

@@ -21,8 +21,8 @@ using Palette = std::vector<Rgb8>;
 using PackedRows = std::vector<std::vector<uint8_t>>;
 
 // Writes rows already packed for the given format; palette only for indexed files.
-inline void WritePngRows(const std::string& path, int w, int h, int bitDepth, int colourType,
-                         const Palette& palette, const PackedRows& rows) {
+inline void WritePngRows(const std::string& path, int w, int h, int bitDepth, int colourType, const Palette& palette,
+                         const PackedRows& rows) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) throw std::runtime_error("cannot write " + path);
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -62,8 +62,7 @@ inline void WritePng(const std::string& path, const Image8& img, bool bitDepth1 
       for (int x = 0; x < img.w; ++x) row.insert(row.end(), {img.at(x, y).r, img.at(x, y).g, img.at(x, y).b});
     }
   }
-  WritePngRows(path, img.w, img.h, bitDepth1 ? 1 : 8, bitDepth1 ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, {},
-               rows);
+  WritePngRows(path, img.w, img.h, bitDepth1 ? 1 : 8, bitDepth1 ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_RGB, {}, rows);
 }
 
 // Writes a 4-bit indexed file; every pixel must be one of the palette's colours.

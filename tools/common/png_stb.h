@@ -14,8 +14,7 @@
 namespace tools {
 
 // stb's default compression level is 8.
-inline void WriteStbPng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb,
-                        int compressionLevel) {
+inline void WriteStbPng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgb, int compressionLevel) {
   stbi_write_png_compression_level = compressionLevel;
   if (!stbi_write_png(path.c_str(), w, h, 3, rgb.data(), w * 3)) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());

@@ -30,12 +30,20 @@ struct Colour {
   Real r = 0, g = 0, b = 0;
 };
 template <typename Real>
-Colour<Real> operator+(Colour<Real> a, Colour<Real> b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
+Colour<Real> operator+(Colour<Real> a, Colour<Real> b) {
+  return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
 template <typename Real>
-Colour<Real> operator-(Colour<Real> a, Colour<Real> b) { return {a.r - b.r, a.g - b.g, a.b - b.b}; }
+Colour<Real> operator-(Colour<Real> a, Colour<Real> b) {
+  return {a.r - b.r, a.g - b.g, a.b - b.b};
+}
 template <typename Real>
-Colour<Real> operator*(Colour<Real> a, std::type_identity_t<Real> k) { return {a.r * k, a.g * k, a.b * k}; }
+Colour<Real> operator*(Colour<Real> a, std::type_identity_t<Real> k) {
+  return {a.r * k, a.g * k, a.b * k};
+}
 template <typename Real>
-Colour<Real> operator*(Colour<Real> a, Colour<Real> b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
+Colour<Real> operator*(Colour<Real> a, Colour<Real> b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b};
+}
 
 }  // namespace tools

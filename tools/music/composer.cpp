@@ -41,7 +41,7 @@ using Biquad = tools::Biquad;
 struct Sample {
   std::string name;
   std::vector<int8_t> data;
-  int volume = 64;      // 0..64
+  int volume = 64;        // 0..64
   size_t loop_start = 0;  // in bytes; loop_len 0 means a one-shot sample
   size_t loop_len = 0;
 };
@@ -67,9 +67,8 @@ double Smooth(double u) {  // 0..1 -> 0..1, flat at both ends
 // carries the attack and a settling of level and brightness; the loop holds whole cycles of
 // both oscillators, so it wraps without a seam. `harm(h, bright)` gives the level of harmonic h.
 template <typename Harm>
-Sample Sustained(const std::string& name, int cycle, size_t prefix, size_t loop, int attack,
-                 double level_end, double bright0, double bright1, double chorus,
-                 int chorus_cycles, Harm harm) {
+Sample Sustained(const std::string& name, int cycle, size_t prefix, size_t loop, int attack, double level_end,
+                 double bright0, double bright1, double chorus, int chorus_cycles, Harm harm) {
   const int max_h = cycle / 2 - 1;
   std::vector<double> v(prefix + loop);
   const double f2 = static_cast<double>(chorus_cycles) / loop;  // second oscillator, in cycles/sample
@@ -124,9 +123,10 @@ Sample Bass() {
 Sample Keys() {
   const double rate = kPaulaClock / 214;  // seconds below are at C-3
   std::vector<double> v(15000);
-  struct P { double h, amp, tau; };
-  const P parts[] = {{1, 1.0, 0.55}, {2, 0.38, 0.22}, {3, 0.12, 0.12}, {4, 0.07, 0.07},
-                     {7, 0.05, 0.025}};
+  struct P {
+    double h, amp, tau;
+  };
+  const P parts[] = {{1, 1.0, 0.55}, {2, 0.38, 0.22}, {3, 0.12, 0.12}, {4, 0.07, 0.07}, {7, 0.05, 0.025}};
   for (size_t n = 0; n < v.size(); ++n) {
     const double t = n / rate;
     double x = 0;
@@ -201,17 +201,17 @@ Sample Tom() {
 // The instruments as the song text names them.
 
 struct Instrument {
-  int sample;        // 1-based sample number
-  int octave_shift;  // module octave = written octave + shift (module octaves are 1..3)
-  int vibrato_delay; // rows before vibrato starts on a held note; 0 = none
-  int vibrato;       // 4xy parameter
+  int sample;         // 1-based sample number
+  int octave_shift;   // module octave = written octave + shift (module octaves are 1..3)
+  int vibrato_delay;  // rows before vibrato starts on a held note; 0 = none
+  int vibrato;        // 4xy parameter
 };
 
 const std::map<std::string, Instrument> kInstruments = {
     {"lead", {1, -2, 4, 0x51}},  // written C4 sounds at C-2: 32-sample cycle
     {"flute", {2, -2, 3, 0x51}},
-    {"bass", {3, -1, 0, 0}},     // 64-sample cycle: written C2 at C-1
-    {"keys", {4, -2, 0, 0}},     // C-3 plays the recorded C5
+    {"bass", {3, -1, 0, 0}},  // 64-sample cycle: written C2 at C-1
+    {"keys", {4, -2, 0, 0}},  // C-3 plays the recorded C5
 };
 
 struct DrumHit {
@@ -227,10 +227,9 @@ const std::map<char, DrumHit> kDrums = {
 // four channels well below full scale; a drum struck at its default needs no volume effect.
 const std::array<int, 9> kSampleVolumes = {46, 46, 40, 26, 54, 40, 20, 22, 42};
 
-const std::array<int, 36> kPeriods = {
-    856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,  // C-1 .. B-1
-    428, 404, 381, 360, 339, 320, 302, 285, 269, 254, 240, 226,  // C-2 .. B-2
-    214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113}; // C-3 .. B-3
+const std::array<int, 36> kPeriods = {856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,   // C-1 .. B-1
+                                      428, 404, 381, 360, 339, 320, 302, 285, 269, 254, 240, 226,   // C-2 .. B-2
+                                      214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113};  // C-3 .. B-3
 
 // ---------------------------------------------------------------------------------------------
 // The song text
@@ -255,8 +254,8 @@ struct Song {
   std::vector<int> order;
   int loop = -1;  // order position the song jumps back to at its end; -1 = the player's default
   // Settings of the pattern being read; each pattern starts from the defaults.
-  int rows = kRowsPerPattern;                // rows played before a pattern break
-  int transpose = 0;                         // semitones added to the lines that follow
+  int rows = kRowsPerPattern;                            // rows played before a pattern break
+  int transpose = 0;                                     // semitones added to the lines that follow
   std::array<int, kChannels> level{100, 100, 100, 100};  // percent of each note's volume
 };
 
@@ -275,10 +274,14 @@ int ParsePitch(const std::string& s, const std::string& where) {
   if (s.size() < 2 || s[0] < 'A' || s[0] > 'G') Fail(where + ": bad note '" + s + "'");
   int semi = base[s[0] - 'A'];
   size_t i = 1;
-  if (s[i] == '#') { ++semi; ++i; }
-  else if (s[i] == 'b') { --semi; ++i; }
-  if (i + 1 != s.size() || !isdigit(static_cast<unsigned char>(s[i])))
-    Fail(where + ": bad note '" + s + "'");
+  if (s[i] == '#') {
+    ++semi;
+    ++i;
+  } else if (s[i] == 'b') {
+    --semi;
+    ++i;
+  }
+  if (i + 1 != s.size() || !isdigit(static_cast<unsigned char>(s[i]))) Fail(where + ": bad note '" + s + "'");
   return semi + 12 * (s[i] - '0');
 }
 
@@ -296,8 +299,8 @@ int ModuleNote(const Instrument& ins, int pitch, const std::string& where) {
 }
 
 // A melodic line: notes, rests, holds and broken chords, each with a length in rows.
-void ParseLine(const Song& song, Pattern& pat, int ch, const Instrument& ins,
-               std::istringstream& in, const std::string& where) {
+void ParseLine(const Song& song, Pattern& pat, int ch, const Instrument& ins, std::istringstream& in,
+               const std::string& where) {
   int row = 0;
   int held_from = -1;  // row where the sounding note started, for the vibrato
   auto vibrato_until = [&](int end) {
@@ -322,7 +325,7 @@ void ParseLine(const Song& song, Pattern& pat, int ch, const Instrument& ins,
     }
     const int len = std::stoi(tail);
     if (len <= 0 || row + len > song.rows) Fail(where + ": line runs past the pattern");
-    if (head == "-") {  // hold: the note goes on
+    if (head == "-") {         // hold: the note goes on
     } else if (head == "r") {  // rest: a short fade, then silence
       vibrato_until(row);
       held_from = -1;
@@ -575,17 +578,22 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Song song = ParseSong(argv[1]);
-  std::vector<Sample> samples = {Lead(), Flute(), Bass(), Keys(), Kick(), Snare(),
+  std::vector<Sample> samples = {Lead(),
+                                 Flute(),
+                                 Bass(),
+                                 Keys(),
+                                 Kick(),
+                                 Snare(),
                                  Hat("hat", 0.07, 0.016, 0x4a700001u),
-                                 Hat("open hat", 0.30, 0.085, 0x4a700002u), Tom()};
+                                 Hat("open hat", 0.30, 0.085, 0x4a700002u),
+                                 Tom()};
   for (size_t i = 0; i < samples.size(); ++i) samples[i].volume = kSampleVolumes.at(i);
   const std::string mod = BuildModule(song, samples);
   tools::WriteFileBytes(argv[2], mod);
   const double row_s = 2.5 / song.tempo * song.speed;
   int rows = 0;
   for (int p : song.order) rows += song.pattern_rows[p];
-  std::cout << "patterns " << song.patterns.size() << ", order " << song.order.size()
-            << ", about " << rows * row_s << " s, "
-            << mod.size() << " bytes\n";
+  std::cout << "patterns " << song.patterns.size() << ", order " << song.order.size() << ", about " << rows * row_s
+            << " s, " << mod.size() << " bytes\n";
   return 0;
 }

@@ -19,10 +19,14 @@ struct Prim {
 
   float Dist(V2 p) const {
     switch (kind) {
-      case kCone: return SdRoundCone(p, a, b, r1, r2);
-      case kCircle: return Len(p - a) - r1;
-      case kEllipse: return SdEllipse(p, a, rx, ry, deg);
-      case kPolygon: return SdPolygon(p, pts) - round;
+      case kCone:
+        return SdRoundCone(p, a, b, r1, r2);
+      case kCircle:
+        return Len(p - a) - r1;
+      case kEllipse:
+        return SdEllipse(p, a, rx, ry, deg);
+      case kPolygon:
+        return SdPolygon(p, pts) - round;
       case kLock: {
         float across, along;
         V2 dir;
@@ -77,11 +81,11 @@ struct Layer {
   std::string name;
   Material material = Material::kPlain;
   Rgb colour;
-  float blend = 0;        // melting radius; tones: the width of their soft edge
-  float opacity = 1;      // tones only
-  float fade = 0;         // hair: how far before their ends the locks thin out into the ground
-  std::string target;     // tones only: the layer they lie on
-  bool crisp = false;     // small details (face, hands, straps) the finishing brushes leave alone
+  float blend = 0;     // melting radius; tones: the width of their soft edge
+  float opacity = 1;   // tones only
+  float fade = 0;      // hair: how far before their ends the locks thin out into the ground
+  std::string target;  // tones only: the layer they lie on
+  bool crisp = false;  // small details (face, hands, straps) the finishing brushes leave alone
   std::vector<Prim> prims;
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;  // bounds in scene units
   void Grow(float x, float y, float r) {
@@ -95,8 +99,10 @@ struct Layer {
     float d = 1e9f, cut = 1e9f;
     for (const auto& pr : prims) {
       const float pd = pr.Dist(p);
-      if (pr.cut) cut = std::min(cut, pd);
-      else d = SmoothMin(d, pd, blend);
+      if (pr.cut)
+        cut = std::min(cut, pd);
+      else
+        d = SmoothMin(d, pd, blend);
     }
     return std::max(d, -cut);
   }
@@ -240,7 +246,7 @@ inline std::vector<Layer> LoadFigure(const std::string& path) {
           const float tl = std::max(1e-3f, Len(t));
           t = {t.x / tl, t.y / tl};
           const float u = float(i) / float(centre.size() - 1);
-          const float off = radius[i] * (offset + wobble * std::sin(u * 3.1f + k)) ;
+          const float off = radius[i] * (offset + wobble * std::sin(u * 3.1f + k));
           V2 q{centre[i].x - t.y * off, centre[i].y + t.x * off};
           if (i + 1 == centre.size()) q = {q.x + t.x * reach * tl * 2, q.y + t.y * reach * tl * 2};
           line.push_back(q);

@@ -10,9 +10,9 @@ namespace screens {
 // Display letters laid out in pixels: strokes, their half width and the box they fill.
 struct DisplayText {
   std::vector<std::vector<V2>> strokes;
-  float half = 0;                   // half the stroke width, pixels
-  float x0 = 0, y0 = 0, cap = 0;    // top-left of the cap box and cap height, pixels
-  float minX = 0, maxX = 0;         // inked extent, pixels (stroke edges included)
+  float half = 0;                 // half the stroke width, pixels
+  float x0 = 0, y0 = 0, cap = 0;  // top-left of the cap box and cap height, pixels
+  float minX = 0, maxX = 0;       // inked extent, pixels (stroke edges included)
 
   float Dist(V2 p) const {
     float d = 1e9f;
@@ -25,8 +25,8 @@ struct DisplayText {
 // Lays out text with cap height `cap` and stroke width `weight` (both in pixels); letters
 // are widened by `wide`, slanted by `slant` (pixels of lean per pixel of height) and set
 // `gap` units apart. The result is then moved so that its ink starts at x and its cap box at y.
-inline DisplayText LayoutDisplay(const StrokeFont& font, const std::string& text, float cap, float weight,
-                                 float wide, float slant, float gap, float x, float y) {
+inline DisplayText LayoutDisplay(const StrokeFont& font, const std::string& text, float cap, float weight, float wide,
+                                 float slant, float gap, float x, float y) {
   DisplayText t;
   const float unit = cap / 10.f;
   t.half = weight / 2;
@@ -60,8 +60,8 @@ inline DisplayText LayoutDisplay(const StrokeFont& font, const std::string& text
   return t;
 }
 
-inline float InkWidth(const StrokeFont& font, const std::string& text, float cap, float weight, float wide,
-                      float slant, float gap) {
+inline float InkWidth(const StrokeFont& font, const std::string& text, float cap, float weight, float wide, float slant,
+                      float gap) {
   const DisplayText t = LayoutDisplay(font, text, cap, weight, wide, slant, gap, 0, 0);
   return t.maxX - t.minX;
 }
@@ -70,7 +70,7 @@ struct DisplayStyle {
   std::function<Rgb(float)> fill;  // colour by height in the cap box, 0 top .. 1 bottom
   Rgb outline{10, 16, 48};
   float outlineWidth = 1.2f;
-  float bevel = 1.0f;              // strength of the rounded edge lighting
+  float bevel = 1.0f;  // strength of the rounded edge lighting
   float shadowDx = 2, shadowDy = 2, shadowAlpha = 0.5f;
   Rgb shadow{8, 10, 30};
 };
@@ -78,7 +78,8 @@ struct DisplayStyle {
 inline void DrawDisplay(Image& img, const DisplayText& t, const DisplayStyle& st) {
   const int margin = int(t.half + st.outlineWidth + std::max(st.shadowDx, st.shadowDy) + 3);
   const int xa = std::max(0, int(t.minX) - margin), xb = std::min(img.w - 1, int(t.maxX) + margin);
-  const int ya = std::max(0, int(t.y0 - t.half) - margin), yb = std::min(img.h - 1, int(t.y0 + t.cap + t.half) + margin);
+  const int ya = std::max(0, int(t.y0 - t.half) - margin),
+            yb = std::min(img.h - 1, int(t.y0 + t.cap + t.half) + margin);
   for (int y = ya; y <= yb; ++y)
     for (int x = xa; x <= xb; ++x) {
       const V2 p{x + 0.5f, y + 0.5f};
@@ -139,8 +140,8 @@ inline int PixelWidth(const PixelFont& font, const std::string& text, int scale,
 }
 
 // Calls plot(x, y) for every lit pixel. `bold` smears each row to the right.
-inline void ForPixelText(const PixelFont& font, const std::string& text, int x, int y, int scale, int bold,
-                         int spacing, const std::function<void(int, int)>& plot) {
+inline void ForPixelText(const PixelFont& font, const std::string& text, int x, int y, int scale, int bold, int spacing,
+                         const std::function<void(int, int)>& plot) {
   for (char ch : text) {
     if (ch == ' ') {
       x += (3 + spacing) * scale;

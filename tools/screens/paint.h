@@ -125,7 +125,7 @@ inline float SdPolygon(V2 p, const std::vector<V2>& v) {
     const float t = std::clamp(Dot(w, e) / Dot(e, e), 0.f, 1.f);
     const V2 b{w.x - e.x * t, w.y - e.y * t};
     d = std::min(d, Dot(b, b));
-    const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+    const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
   }
   return s * std::sqrt(d);

@@ -41,8 +41,8 @@ inline Rgb Landscape(float x, float y) {
 
   Rgb c = sky;
   // Far mountains in the haze.
-  const float far = 258.f + 30.f * (Fbm(x / 70.f, 1.7f, 23) - 0.5f) + 14.f * (Fbm(x / 18.f, 2.9f, 29) - 0.5f) +
-                    (x - 200.f) * 0.06f;
+  const float far =
+      258.f + 30.f * (Fbm(x / 70.f, 1.7f, 23) - 0.5f) + 14.f * (Fbm(x / 18.f, 2.9f, 29) - 0.5f) + (x - 200.f) * 0.06f;
   if (y > far) {
     const Rgb m = Mix(Rgb{88, 92, 124}, Rgb{176, 140, 120}, glow * 0.8f);
     c = Mix(m, sky, 0.25f + 0.2f * Fbm(x / 10.f, y / 10.f, 31));
@@ -120,9 +120,9 @@ struct Brushes {
   std::vector<float> radii{6.5f, 4.0f, 2.4f, 1.5f};
   bool startSharp = false;
   float opacityLo = 0.75f, opacityHi = 0.95f;
-  float lengthLo = 3.0f, lengthHi = 6.5f;  // dabs per stroke, over two
-  float jitter = 0.07f, warmth = 0.04f;    // how far a stroke's colour strays from the reference
-  float bristle = 0.16f;                   // the ridges the bristles leave along a stroke
+  float lengthLo = 3.0f, lengthHi = 6.5f;    // dabs per stroke, over two
+  float jitter = 0.07f, warmth = 0.04f;      // how far a stroke's colour strays from the reference
+  float bristle = 0.16f;                     // the ridges the bristles leave along a stroke
   const std::vector<float>* clip = nullptr;  // strokes stay where this coverage is full
 };
 
@@ -167,7 +167,8 @@ inline Image Paint(const Image& ref, float scale, uint64_t seed, const Brushes& 
       const Rgb want = ref.Sample(x, y);
       const Rgb have = canvas.Sample(x, y);
       const float diff = std::fabs(Luma(want) - Luma(have)) + 0.5f * std::fabs(want.r - have.r - want.b + have.b);
-      if (!brushes.startSharp && baseR < 6 && diff < 6.f - baseR) continue;  // fine brushes only where detail is missing
+      if (!brushes.startSharp && baseR < 6 && diff < 6.f - baseR)
+        continue;  // fine brushes only where detail is missing
       Rgb col = want * (1 + jitter);
       col = col + Rgb{warm * 255, 0, -warm * 255};
       float pdx = 0, pdy = 0;
@@ -192,7 +193,8 @@ inline Image Paint(const Image& ref, float scale, uint64_t seed, const Brushes& 
               if ((*brushes.clip)[size_t(yy) * canvas.w + xx] < 0.999f) continue;
             }
             const float across = qx * -dy + qy * dx;
-            const float bristle = 1.f + brushes.bristle * (HashUnit(int(std::floor(across * 1.3f + 20)), strokeId, 7) - 0.5f);
+            const float bristle =
+                1.f + brushes.bristle * (HashUnit(int(std::floor(across * 1.3f + 20)), strokeId, 7) - 0.5f);
             canvas.Blend(xx, yy, col * bristle, a);
           }
         x += dx * R * 0.55f, y += dy * R * 0.55f;
@@ -217,14 +219,15 @@ inline Image RenderPainting(int w, int h, const Crop& crop, const std::vector<La
   fine.jitter = 0.06f, fine.warmth = 0.03f, fine.bristle = 0.12f;
   fine.clip = &cover;
   const Image brushed = Paint(fig, w / 300.f, seed + 1, fine);
-  for (size_t i = 0; i < img.px.size(); ++i) img.px[i] = Mix(img.px[i], Mix(brushed.px[i], fig.px[i], crisp[i]), cover[i]);
+  for (size_t i = 0; i < img.px.size(); ++i)
+    img.px[i] = Mix(img.px[i], Mix(brushed.px[i], fig.px[i], crisp[i]), cover[i]);
   // Varnish: warm the whole, darken the corners, canvas weave.
   for (int y = 0; y < img.h; ++y)
     for (int x = 0; x < img.w; ++x) {
       const float u = (x + 0.5f) / img.w - 0.5f, v = (y + 0.5f) / img.h - 0.5f;
       const float vignette = 1.f - 0.55f * (u * u + v * v) * 1.6f;
-      const float weave = 1.f + 0.03f * (std::sin(x * 2.2f) * std::sin(y * 2.2f)) +
-                          0.03f * (HashUnit(x, y, 401) - 0.5f);
+      const float weave =
+          1.f + 0.03f * (std::sin(x * 2.2f) * std::sin(y * 2.2f)) + 0.03f * (HashUnit(x, y, 401) - 0.5f);
       Rgb c = img.at(x, y) * (vignette * weave);
       c = Mix(c, c * Rgb{1.04f, 1.0f, 0.9f}, 0.8f);
       img.at(x, y) = c;

@@ -3,9 +3,9 @@
 // Usage: screens <repository root> <output folder>
 #include <cstring>
 
+#include "common/png_stb.h"
 #include "lettering.h"
 #include "painting.h"
-#include "common/png_stb.h"
 #include "src/assets/home_page.h"
 
 using namespace screens;
@@ -96,8 +96,8 @@ void Glint(Image& img, float cx, float cy, float arm) {
   for (int y = int(cy - arm - 1); y <= int(cy + arm + 1); ++y)
     for (int x = int(cx - arm - 1); x <= int(cx + arm + 1); ++x) {
       const float dx = std::fabs(x + 0.5f - cx), dy = std::fabs(y + 0.5f - cy);
-      const float ray = std::max(Clamp01(1 - dy / 0.9f) * Clamp01(1 - dx / arm),
-                                 Clamp01(1 - dx / 0.9f) * Clamp01(1 - dy / arm));
+      const float ray =
+          std::max(Clamp01(1 - dy / 0.9f) * Clamp01(1 - dx / arm), Clamp01(1 - dx / 0.9f) * Clamp01(1 - dy / arm));
       const float core = Clamp01(1.f - std::sqrt(dx * dx + dy * dy) / 2.2f);
       img.Blend(x, y, Rgb{255, 255, 255}, std::max(ray, core));
     }
@@ -128,10 +128,9 @@ void PixelLine(Image& img, const PixelFont& font, const std::string& text, int x
                int spacing, Rgb shadow, float shadowAlpha, int sd) {
   ForPixelText(font, text, x + sd, y + sd, scale, bold, spacing,
                [&](int px, int py) { img.Blend(px, py, shadow, shadowAlpha); });
-  ForPixelText(font, text, x, y, scale, bold, spacing,
-               [&](int px, int py) {
-                 if (px >= 0 && py >= 0 && px < img.w && py < img.h) img.at(px, py) = {255, 255, 255};
-               });
+  ForPixelText(font, text, x, y, scale, bold, spacing, [&](int px, int py) {
+    if (px >= 0 && py >= 0 && px < img.w && py < img.h) img.at(px, py) = {255, 255, 255};
+  });
 }
 
 void IntroLink(Image& img, const Sources& src) {
@@ -155,7 +154,7 @@ void GiltFrame(Image& img, int x0, int y0, int x1, int y1, int t) {
       if (i >= t) continue;
       // Which side: upper-left faces catch the light.
       const bool lit = (x - x0) == i || (y - y0) == i;
-      const float across = (i + 0.5f) / t;  // 0 outer edge .. 1 inner edge
+      const float across = (i + 0.5f) / t;                   // 0 outer edge .. 1 inner edge
       const float profile = std::sin(across * float(M_PI));  // a rounded moulding
       Rgb gold = Mix(Rgb{92, 62, 22}, Rgb{236, 196, 110}, profile * (lit ? 1.0f : 0.62f));
       gold = gold * (0.92f + 0.16f * ValueNoise(x / 2.5f, y / 2.5f, 1201));
@@ -214,8 +213,7 @@ Image MakeIntro(const Sources& src) {
     const int y = top + i * rowPitch;
     const int kw = std::max(capH + 4, PixelWidth(src.pixel, rows[i].key, 2, 0, 1) + 12);
     Keycap(img, src.pixel, rows[i].key, blockX + keyW - kw, y, kw, capH);
-    PixelLine(img, src.pixel, rows[i].what, blockX + keyW + gapX, y + (capH - 14) / 2, 2, 0, 1, {24, 30, 72},
-              0.7f, 2);
+    PixelLine(img, src.pixel, rows[i].what, blockX + keyW + gapX, y + (capH - 14) / 2, 2, 0, 1, {24, 30, 72}, 0.7f, 2);
   }
   return img;
 }
@@ -292,9 +290,12 @@ void Mosaic(Image& img) {
       const float tint = (HashUnit(tx, ty, 1303) - 0.5f) * 10;
       Rgb c = base * vary + Rgb{tint, tint * 0.5f, -tint};
       c = c * (0.94f + 0.12f * HashUnit(x, y, 1307));
-      if (ix == 0 || iy == 0) c = Rgb{8, 10, 14};  // grout
-      else if (ix == 1 || iy == 1) c = c * 1.3f;   // lit edge
-      else if (ix == pitch - 1 || iy == pitch - 1) c = c * 0.7f;
+      if (ix == 0 || iy == 0)
+        c = Rgb{8, 10, 14};  // grout
+      else if (ix == 1 || iy == 1)
+        c = c * 1.3f;  // lit edge
+      else if (ix == pitch - 1 || iy == pitch - 1)
+        c = c * 0.7f;
       img.at(x, y) = c;
     }
 }
@@ -309,9 +310,12 @@ void LabelBox(Image& img) {
       if (d > 0.5f) continue;
       const float inward = -d;
       Rgb c;
-      if (inward < 1) c = {6, 8, 28};
-      else if (inward < 3) c = Mix(Rgb{150, 164, 236}, Rgb{70, 80, 170}, Clamp01((y - y0) / (y1 - y0)));
-      else c = {14, 14, 50};
+      if (inward < 1)
+        c = {6, 8, 28};
+      else if (inward < 3)
+        c = Mix(Rgb{150, 164, 236}, Rgb{70, 80, 170}, Clamp01((y - y0) / (y1 - y0)));
+      else
+        c = {14, 14, 50};
       img.Blend(x, y, c, Clamp01(0.5f - d));
     }
   for (int y = 18; y <= 49; ++y)
@@ -337,7 +341,8 @@ void Arrow(Image& img) {
       const float a = Clamp01(0.5f - d);
       if (a <= 0) continue;
       const float v = Clamp01((p.y - 196) / 36.f);
-      Rgb c = Ramp({{0.f, {236, 244, 255}}, {0.45f, {150, 176, 226}}, {0.55f, {70, 96, 168}}, {1.f, {170, 196, 240}}})(v);
+      Rgb c =
+          Ramp({{0.f, {236, 244, 255}}, {0.45f, {150, 176, 226}}, {0.55f, {70, 96, 168}}, {1.f, {170, 196, 240}}})(v);
       const float edge = Clamp01(-d / 2.5f);
       c = c * (0.75f + 0.25f * edge);
       img.Blend(x, y, c, a);
@@ -379,8 +384,8 @@ void ButtonWord(Image& img, const Sources& src, const std::string& text, int x0,
     const float mid = (lo + hi) / 2;
     (InkWidth(src.letters, text, cap, weight, mid, slant, gap) > ink ? hi : lo) = mid;
   }
-  const DisplayText t =
-      LayoutDisplay(src.letters, text, cap, weight, lo, slant, gap, x0 + 1 + st.outlineWidth, y0 + 1 + st.outlineWidth + weight / 2);
+  const DisplayText t = LayoutDisplay(src.letters, text, cap, weight, lo, slant, gap, x0 + 1 + st.outlineWidth,
+                                      y0 + 1 + st.outlineWidth + weight / 2);
   DrawDisplay(img, t, st);
 }
 
@@ -411,7 +416,8 @@ Image MakePlayground(const Sources& src) {
   preview.inX = preview.inY = 30.f;
   preview.outX = preview.outY = 36.5f;
   preview.n = 3.5f;
-  preview.colour = Ramp({{0.f, {250, 252, 255}}, {0.48f, {184, 192, 210}}, {0.52f, {40, 150, 60}}, {1.f, {120, 230, 120}}});
+  preview.colour =
+      Ramp({{0.f, {250, 252, 255}}, {0.48f, {184, 192, 210}}, {0.52f, {40, 150, 60}}, {1.f, {120, 230, 120}}});
   Arrow(img);
   Ring(img, {kCurX + 24.f, kCurY + 24.f}, preview);
   Ring(img, {kNextX + 24.f, kNextY + 24.f}, preview);

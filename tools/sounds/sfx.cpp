@@ -24,8 +24,8 @@ using Biquad = tools::Biquad;
 
 // A decaying sine partial added into out, starting at t0 seconds, with a short attack so
 // that nothing starts with a step.
-void AddPartial(Signal& out, double rate, double t0, double freq, double amp, double tau,
-                double attack = 0.002, double phase = 0) {
+void AddPartial(Signal& out, double rate, double t0, double freq, double amp, double tau, double attack = 0.002,
+                double phase = 0) {
   if (freq >= rate * 0.45) return;  // keep everything below Nyquist
   const size_t start = static_cast<size_t>(t0 * rate);
   for (size_t i = start; i < out.size(); ++i) {
@@ -45,8 +45,7 @@ void Finish(Signal& s, double rate, double fade_in_ms, double fade_out_ms, doubl
   const size_t fi = static_cast<size_t>(fade_in_ms * rate / 1000);
   const size_t fo = static_cast<size_t>(fade_out_ms * rate / 1000);
   for (size_t i = 0; i < fi && i < s.size(); ++i) s[i] *= 0.5 - 0.5 * std::cos(kPi * i / fi);
-  for (size_t i = 0; i < fo && i < s.size(); ++i)
-    s[s.size() - 1 - i] *= 0.5 - 0.5 * std::cos(kPi * i / fo);
+  for (size_t i = 0; i < fo && i < s.size(); ++i) s[s.size() - 1 - i] *= 0.5 - 0.5 * std::cos(kPi * i / fo);
   if (fo > 0) s.back() = 0;
   double m = 0;
   for (double v : s) m = std::max(m, std::fabs(v));
@@ -54,8 +53,14 @@ void Finish(Signal& s, double rate, double fade_in_ms, double fade_out_ms, doubl
     for (double& v : s) v *= peak / m;
 }
 
-void Put16(std::string& b, uint32_t v) { b += char(v & 255); b += char((v >> 8) & 255); }
-void Put32(std::string& b, uint32_t v) { Put16(b, v & 0xffff); Put16(b, v >> 16); }
+void Put16(std::string& b, uint32_t v) {
+  b += char(v & 255);
+  b += char((v >> 8) & 255);
+}
+void Put32(std::string& b, uint32_t v) {
+  Put16(b, v & 0xffff);
+  Put16(b, v >> 16);
+}
 
 // Plain 44-byte header: RIFF, a 16-byte fmt chunk, data. 8-bit is unsigned around 128.
 void WriteWav(const std::string& path, const Signal& s, uint32_t rate, int bits) {
@@ -104,8 +109,8 @@ Signal PlaceClack() {
   // The piece and board ringing: inharmonic modes that die away quickly, as wood does. The
   // strongest sit around 1-1.5 kHz, above the music's bass and kick, so that the knock is
   // heard over the tune; the low thump is kept small.
-  const double modes[][3] = {{190, 0.30, 0.025}, {420, 0.45, 0.022}, {960, 1.00, 0.038},
-                             {1480, 0.70, 0.026}, {2150, 0.35, 0.012}};
+  const double modes[][3] = {
+      {190, 0.30, 0.025}, {420, 0.45, 0.022}, {960, 1.00, 0.038}, {1480, 0.70, 0.026}, {2150, 0.35, 0.012}};
   for (const auto& m : modes) AddPartial(s, rate, 0.0, m[0], m[1], m[2], 0.0008);
   // Two small bounces give it the "clack" of a piece settling.
   for (const auto& m : modes) AddPartial(s, rate, 0.017, m[0] * 1.02, m[1] * 0.45, m[2] * 0.7, 0.0008);
@@ -125,7 +130,9 @@ Signal PlaceClack() {
 Signal RefuseBuzz() {
   const double rate = 8402;
   Signal s(1658, 0.0);
-  struct Buzz { double t0, len, f0, f1; };
+  struct Buzz {
+    double t0, len, f0, f1;
+  };
   const Buzz buzzes[] = {{0.000, 0.082, 330, 311}, {0.100, 0.095, 277, 262}};
   // A vowel-like colour: two resonances, little below 400 Hz, nothing near the top.
   auto formant = [](double hz) {
@@ -147,8 +154,7 @@ Signal RefuseBuzz() {
       phase += 2 * kPi * f / rate;
       double v = 0;
       for (int h = 1; f * h < 3400; ++h) v += std::sin(h * phase) / std::sqrt(h) * formant(f * h);
-      const double env = std::min(1.0, t / 0.006) * std::min(1.0, (z.len - t) / 0.025) *
-                         (1.0 - 0.25 * u);
+      const double env = std::min(1.0, t / 0.006) * std::min(1.0, (z.len - t) / 0.025) * (1.0 - 0.25 * u);
       s[a + i] += v * env;
     }
   }
@@ -187,7 +193,10 @@ Signal ClearShimmer() {
       if (i % 32 == 0) {
         const double fc = 1500 * std::pow(7000.0 / 1500.0, std::min(1.0, t / 0.35));
         Biquad nb = Biquad::Make(Biquad::Kind::BandPass, fc, 2.5, rate);
-        nb.x1 = bp.x1; nb.x2 = bp.x2; nb.y1 = bp.y1; nb.y2 = bp.y2;
+        nb.x1 = bp.x1;
+        nb.x2 = bp.x2;
+        nb.y1 = bp.y1;
+        nb.y2 = bp.y2;
         bp = nb;
       }
       const double env = std::min(1.0, t / 0.03) * std::exp(-t / 0.16);
@@ -227,10 +236,13 @@ Signal Jingle() {
     for (int h = 1; h <= 7; h += 2)  // triangle: odd harmonics at 1/h^2
       AddPartial(s, rate, t0, f * h, amp / (h * h), tau, 0.006, h == 3 || h == 7 ? kPi : 0);
   };
-  struct N { double beat; int midi; };
+  struct N {
+    double beat;
+    int midi;
+  };
   // G5 C6 E6 G6 | F6 A6 G6 E6 | F6 D6 B5 D6 | C6...
-  const N tune[] = {{0, 79}, {1, 84}, {2, 88}, {3, 91}, {4.5, 89}, {5.5, 93}, {6.5, 91}, {7, 88},
-                    {8, 89}, {9, 86}, {10, 83}, {11, 86}, {12, 84}};
+  const N tune[] = {{0, 79}, {1, 84}, {2, 88}, {3, 91},  {4.5, 89}, {5.5, 93}, {6.5, 91},
+                    {7, 88}, {8, 89}, {9, 86}, {10, 83}, {11, 86},  {12, 84}};
   for (const N& n : tune) {
     const bool last = n.beat >= 12;
     pluck(n.beat * beat, n.midi - 12, last ? 0.42 : 0.32, last ? 0.9 : 0.22);

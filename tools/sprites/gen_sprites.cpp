@@ -5,8 +5,8 @@
 
 #include "font.h"
 #include "hit.h"
-#include "pieces.h"
 #include "picture.h"
+#include "pieces.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
 
   const sprites::PieceStrips strips = sprites::MakePieceStrips(sources + "wild-letters.txt");
   tools::WritePng(pictures + "sprSymbolSet0.png", strips.mask, true);
-  for (int h = 1; h <= 8; ++h)
-    tools::WritePng(pictures + "sprSymbolSet" + std::to_string(h) + ".png", strips.hued[h]);
+  for (int h = 1; h <= 8; ++h) tools::WritePng(pictures + "sprSymbolSet" + std::to_string(h) + ".png", strips.hued[h]);
   tools::WritePalettePng(pictures + "sprHit.png", sprites::MakeHitStrip(), sprites::HitPalette());
   tools::WritePng(pictures + "picFonte.png", sprites::MakeGlyphStrip(sources + "font.txt"));
   return 0;

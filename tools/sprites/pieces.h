@@ -7,8 +7,8 @@
 namespace sprites {
 
 struct PieceStrips {
-  Image mask;          // 528 x 48, black figure on white
-  Image hued[9];       // index 1..8 used
+  Image mask;     // 528 x 48, black figure on white
+  Image hued[9];  // index 1..8 used
 };
 
 // wildLettersPath: the hand-drawn WILD lettering laid across the key.

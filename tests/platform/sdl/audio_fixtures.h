@@ -1,9 +1,9 @@
 #pragma once
 // Sounds built in memory for the audio tests: WAVE files chunk by chunk, a tiny module,
 // and the RMS measure the tests judge loudness by.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -24,8 +24,8 @@ inline std::vector<uint8_t> Chunk(const char* tag, const std::vector<uint8_t>& b
 
 inline std::vector<uint8_t> FmtBody(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits,
                                     int block_align = -1) {
-  const uint16_t align = block_align >= 0 ? static_cast<uint16_t>(block_align)
-                                          : static_cast<uint16_t>(channels * bits / 8);
+  const uint16_t align =
+      block_align >= 0 ? static_cast<uint16_t>(block_align) : static_cast<uint16_t>(channels * bits / 8);
   std::vector<uint8_t> body;
   AppendLe(body, format, 2);
   AppendLe(body, channels, 2);
@@ -81,12 +81,11 @@ inline std::vector<uint8_t> TinyModule() {
       be16(at + 28, 1);  // empty slot
     }
   }
-  mod[950] = 1;     // song length
+  mod[950] = 1;  // song length
   mod[951] = 0x7F;
-  mod[952] = 0;     // order 0 plays pattern 0
+  mod[952] = 0;  // order 0 plays pattern 0
   mod[1080] = 'M', mod[1081] = '.', mod[1082] = 'K', mod[1083] = '.';
-  static constexpr int kPeriods[16] = {428, 381, 339, 320, 285, 254, 226, 214,
-                                       226, 254, 285, 320, 339, 381, 428, 453};
+  static constexpr int kPeriods[16] = {428, 381, 339, 320, 285, 254, 226, 214, 226, 254, 285, 320, 339, 381, 428, 453};
   for (int row = 0; row < 16; ++row) {
     uint8_t* cell = &mod[kHeader + row * 16];  // channel 0
     cell[0] = static_cast<uint8_t>(kPeriods[row] >> 8);

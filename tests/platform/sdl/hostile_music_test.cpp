@@ -15,13 +15,13 @@
 
 #include "audio_fixtures.h"
 #include "core/keys.h"
+#include "core/main_bas.h"
+#include "core/pacing.h"
 #include "platform/scripted/scripted_platform.h"
 #include "platform/sdl/openmpt_music.h"
 #include "shell/event_loop.h"
 #include "shell/input.h"
 #include "shell/lifecycle.h"
-#include "core/main_bas.h"
-#include "core/pacing.h"
 
 namespace pelbo {
 namespace {
@@ -37,10 +37,10 @@ class RealMusicPlatform : public ScriptedPlatform {
 };
 
 struct Outcome {
-  int32_t module = 0;        // the handle start-up got for the file
-  double startup_ms = 0;     // Form_Load, the part that reads the file
+  int32_t module = 0;     // the handle start-up got for the file
+  double startup_ms = 0;  // Form_Load, the part that reads the file
   std::vector<int16_t> board;
-  uint64_t screen = 0;       // a hash of the window as last presented
+  uint64_t screen = 0;  // a hash of the window as last presented
   size_t sounds = 0;
 };
 
@@ -122,7 +122,8 @@ TEST_F(HostileMusicTest, TheGameStartsSilentAndPlaysTheSameWhateverTheFileIs) {
       {"a symbolic link loop", [](const fs::path& p) { fs::create_symlink(p.filename(), p); }},
       {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
       {"a pipe nobody writes to", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
-      {"200 MB", [&](const fs::path& p) {
+      {"200 MB",
+       [&](const fs::path& p) {
          Write(p, tune);
          fs::resize_file(p, 200u << 20);  // sparse: the size is what counts
        }},
@@ -180,9 +181,9 @@ TEST_F(HostileMusicTest, ATuneCutAnywhereOrClaimingAbsurdSizesChangesNothingElse
                      std::vector<uint8_t>(tune.begin(), tune.begin() + static_cast<std::ptrdiff_t>(cut))});
   }
   auto absurd = test::TinyModule();
-  absurd[20 + 22] = absurd[20 + 23] = 0xFF;  // sample length
-  absurd[20 + 28] = absurd[20 + 29] = 0xFF;  // loop length
-  absurd[950] = 127;                         // song length
+  absurd[20 + 22] = absurd[20 + 23] = 0xFF;            // sample length
+  absurd[20 + 28] = absurd[20 + 29] = 0xFF;            // loop length
+  absurd[950] = 127;                                   // song length
   for (int k = 0; k < 128; ++k) absurd[952 + k] = 63;  // every order names the last pattern
   files.push_back({"absurd sizes", absurd});
 

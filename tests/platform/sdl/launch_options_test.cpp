@@ -76,37 +76,35 @@ TEST_P(RefusedLine, NamesTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     LaunchOptions, RefusedLine,
-    testing::Values(
-        Refused{{"--fulscreen"}, "unknown option '--fulscreen'"},
-        Refused{{"--scale2"}, "unknown option '--scale2'"},
-        Refused{{"-f"}, "unknown option '-f'"},
-        Refused{{"--"}, "unknown option '--'"},
-        Refused{{"level3.map"}, "unexpected argument 'level3.map' (the game takes no file names)"},
-        Refused{{"-"}, "unexpected argument '-' (the game takes no file names)"},
-        Refused{{""}, "unexpected argument '' (the game takes no file names)"},
-        Refused{{"--scale"}, "--scale needs a number from 1 to 16"},
-        Refused{{"--scale", "0"}, "--scale needs a number from 1 to 16, not '0'"},
-        Refused{{"--scale=17"}, "--scale needs a number from 1 to 16, not '17'"},
-        Refused{{"--scale", "100"}, "--scale needs a number from 1 to 16, not '100'"},
-        Refused{{"--scale", "-2"}, "--scale needs a number from 1 to 16, not '-2'"},
-        Refused{{"--scale", "2x"}, "--scale needs a number from 1 to 16, not '2x'"},
-        Refused{{"--scale", " 2"}, "--scale needs a number from 1 to 16, not ' 2'"},
-        Refused{{"--scale="}, "--scale needs a number from 1 to 16, not ''"},
-        // The option after --scale is taken as its value, not as an option.
-        Refused{{"--scale", "--fullscreen"}, "--scale needs a number from 1 to 16, not '--fullscreen'"},
-        Refused{{"--fullscreen=yes"}, "option '--fullscreen' takes no value"},
-        Refused{{"--help="}, "option '--help' takes no value"},
-        // A mistake wins over --help and --version, wherever it stands.
-        Refused{{"--help", "--bogus"}, "unknown option '--bogus'"},
-        Refused{{"--bogus", "--version"}, "unknown option '--bogus'"},
-        // Only the first mistake is told.
-        Refused{{"--scale", "99", "--nope"}, "--scale needs a number from 1 to 16, not '99'"}));
+    testing::Values(Refused{{"--fulscreen"}, "unknown option '--fulscreen'"},
+                    Refused{{"--scale2"}, "unknown option '--scale2'"}, Refused{{"-f"}, "unknown option '-f'"},
+                    Refused{{"--"}, "unknown option '--'"},
+                    Refused{{"level3.map"}, "unexpected argument 'level3.map' (the game takes no file names)"},
+                    Refused{{"-"}, "unexpected argument '-' (the game takes no file names)"},
+                    Refused{{""}, "unexpected argument '' (the game takes no file names)"},
+                    Refused{{"--scale"}, "--scale needs a number from 1 to 16"},
+                    Refused{{"--scale", "0"}, "--scale needs a number from 1 to 16, not '0'"},
+                    Refused{{"--scale=17"}, "--scale needs a number from 1 to 16, not '17'"},
+                    Refused{{"--scale", "100"}, "--scale needs a number from 1 to 16, not '100'"},
+                    Refused{{"--scale", "-2"}, "--scale needs a number from 1 to 16, not '-2'"},
+                    Refused{{"--scale", "2x"}, "--scale needs a number from 1 to 16, not '2x'"},
+                    Refused{{"--scale", " 2"}, "--scale needs a number from 1 to 16, not ' 2'"},
+                    Refused{{"--scale="}, "--scale needs a number from 1 to 16, not ''"},
+                    // The option after --scale is taken as its value, not as an option.
+                    Refused{{"--scale", "--fullscreen"}, "--scale needs a number from 1 to 16, not '--fullscreen'"},
+                    Refused{{"--fullscreen=yes"}, "option '--fullscreen' takes no value"},
+                    Refused{{"--help="}, "option '--help' takes no value"},
+                    // A mistake wins over --help and --version, wherever it stands.
+                    Refused{{"--help", "--bogus"}, "unknown option '--bogus'"},
+                    Refused{{"--bogus", "--version"}, "unknown option '--bogus'"},
+                    // Only the first mistake is told.
+                    Refused{{"--scale", "99", "--nope"}, "--scale needs a number from 1 to 16, not '99'"}));
 
 TEST(LaunchOptionsUsage, NamesEveryOptionKeyAndMouseAction) {
   const std::string usage = UsageText();
-  for (const char* word : {"--scale N", "--fullscreen", "--windowed", "--help", "--version", "Space", "Escape",
-                           "M ", "S ", "F11", "Alt+Enter", "PelboColors.snd", "click a board cell",
-                           "click the current piece", "storage bin", "RESET", "QUIT"}) {
+  for (const char* word : {"--scale N", "--fullscreen", "--windowed", "--help", "--version", "Space", "Escape", "M ",
+                           "S ", "F11", "Alt+Enter", "PelboColors.snd", "click a board cell", "click the current piece",
+                           "storage bin", "RESET", "QUIT"}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
 }

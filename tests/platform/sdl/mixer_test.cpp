@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
-#include <numbers>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -60,8 +60,7 @@ TEST(Mixer, ResampledVoiceKeepsItsDuration) {
     size_t expected;  // frames * device_rate / rate
   };
   for (const Case c : {Case{5500, 663, 48000, 5787}, Case{8402, 1658, 48000, 9473}, Case{22050, 27910, 48000, 60757},
-                       Case{48000, 1000, 48000, 1000}, Case{96000, 1001, 48000, 501},
-                       Case{5500, 663, 44100, 5317}}) {
+                       Case{48000, 1000, 48000, 1000}, Case{96000, 1001, 48000, 501}, Case{5500, 663, 44100, 5317}}) {
     SCOPED_TRACE(testing::Message() << c.rate << " Hz -> " << c.device_rate << " Hz");
     Mixer mixer(c.device_rate);
     mixer.SetEffectGain(1.0f);
@@ -100,7 +99,8 @@ TEST(Mixer, ResamplesASineFaithfully) {
     mixer.SetEffectGain(1.0f);
     Wave wave = Constant(c.rate, static_cast<size_t>(c.rate) / 5, 0.0f);  // 200 ms
     for (size_t i = 0; i < wave.samples.size(); ++i) {
-      wave.samples[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * c.hz * static_cast<double>(i) / c.rate));
+      wave.samples[i] =
+          static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * c.hz * static_cast<double>(i) / c.rate));
     }
     mixer.StartVoice(wave);
     const auto out = RenderAll(mixer);
@@ -343,10 +343,10 @@ TEST(Mixer, AppliesGainsAndBendsPeaksBelowFullScale) {
     float music, music_gain, effect, effect_gain, expected;
   };
   const Case cases[] = {
-      {0.5f, 0.5f, 0.0f, 0.5f, 0.25f},     // music alone, scaled
-      {0.0f, 0.5f, 0.5f, 0.8f, 0.4f},      // effect alone, scaled
-      {0.5f, 0.5f, 0.5f, 0.5f, 0.5f},      // both add
-      {0.45f, 1.0f, 0.44f, 1.0f, 0.89f},   // up to the knee, untouched
+      {0.5f, 0.5f, 0.0f, 0.5f, 0.25f},    // music alone, scaled
+      {0.0f, 0.5f, 0.5f, 0.8f, 0.4f},     // effect alone, scaled
+      {0.5f, 0.5f, 0.5f, 0.5f, 0.5f},     // both add
+      {0.45f, 1.0f, 0.44f, 1.0f, 0.89f},  // up to the knee, untouched
       {-0.6f, 1.0f, -0.29f, 1.0f, -0.89f},
   };
   for (const Case& c : cases) {

@@ -21,9 +21,8 @@ constexpr int kRate = 48000;
 class OpenMptMusicTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("pelbo_music_" + std::to_string(getpid()) + "_" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("pelbo_music_" + std::to_string(getpid()) + "_" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     module_path_ = Write("tiny.mod", test::TinyModule());
@@ -32,8 +31,8 @@ class OpenMptMusicTest : public testing::Test {
 
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
     const fs::path path = dir_ / name;
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return path.string();
   }
 
@@ -107,8 +106,8 @@ TEST_F(OpenMptMusicTest, BadModuleFilesYieldNoHandle) {
   ASSERT_EQ(mkfifo((dir_ / "pipe.mod").c_str(), 0600), 0);
   {
     // A real module in front, a sparse tail behind: only the size is wrong.
-    std::ofstream(dir_ / "huge.mod", std::ios::binary).write(reinterpret_cast<const char*>(mod.data()),
-                                                              static_cast<std::streamsize>(mod.size()));
+    std::ofstream(dir_ / "huge.mod", std::ios::binary)
+        .write(reinterpret_cast<const char*>(mod.data()), static_cast<std::streamsize>(mod.size()));
     fs::resize_file(dir_ / "huge.mod", OpenMptMusic::kMaxModuleBytes + 1);
   }
   if (geteuid() != 0) {  // root reads any file whatever its mode

@@ -36,22 +36,43 @@ TEST(WaveParse, DecodesWellFormedFiles) {
   const std::vector<WellFormed> cases = {
       {"8-bit mono, odd data, LIST after data",
        Riff({Chunk("fmt ", FmtBody(1, 1, 5500, 8)), Chunk("data", click), Chunk("LIST", info)}),
-       5500, 1, 663, {-1.0f, 127 / 128.0f, -0.5f, 0.0f}},
+       5500,
+       1,
+       663,
+       {-1.0f, 127 / 128.0f, -0.5f, 0.0f}},
       {"16-bit stereo", PcmWave(2, 44100, 16, pcm16), 44100, 2, 2, {-1.0f, 32767 / 32768.0f, 0.5f, -0.5f}},
       {"16-bit mono at an odd rate", PcmWave(1, 8402, 16, pcm16), 8402, 1, 4, {-1.0f, 32767 / 32768.0f}},
       {"8-bit stereo", PcmWave(2, 22050, 8, {0, 255, 128, 128}), 22050, 2, 2, {-1.0f, 127 / 128.0f, 0.0f, 0.0f}},
       {"unknown odd chunk before fmt",
        Riff({Chunk("junk", Bytes(5, 7)), Chunk("fmt ", FmtBody(1, 1, 11025, 8)), Chunk("data", {0, 128})}),
-       11025, 1, 2, {-1.0f, 0.0f}},
-      {"data before fmt", Riff({Chunk("data", {128, 0}), Chunk("fmt ", FmtBody(1, 1, 8000, 8))}), 8000, 1, 2,
+       11025,
+       1,
+       2,
+       {-1.0f, 0.0f}},
+      {"data before fmt",
+       Riff({Chunk("data", {128, 0}), Chunk("fmt ", FmtBody(1, 1, 8000, 8))}),
+       8000,
+       1,
+       2,
        {0.0f, -1.0f}},
       {"last chunk odd without its pad byte",
-       Riff({Chunk("fmt ", FmtBody(1, 1, 8000, 8)), Chunk("data", {0, 128, 255}, /*pad=*/false)}), 8000, 1, 3,
+       Riff({Chunk("fmt ", FmtBody(1, 1, 8000, 8)), Chunk("data", {0, 128, 255}, /*pad=*/false)}),
+       8000,
+       1,
+       3,
        {-1.0f, 0.0f, 127 / 128.0f}},
       {"fmt chunk with extension bytes",
-       Riff({Chunk("fmt ", [] { auto b = FmtBody(1, 1, 8000, 8); b.insert(b.end(), {0, 0}); return b; }()),
+       Riff({Chunk("fmt ",
+                   [] {
+                     auto b = FmtBody(1, 1, 8000, 8);
+                     b.insert(b.end(), {0, 0});
+                     return b;
+                   }()),
              Chunk("data", {128})}),
-       8000, 1, 1, {0.0f}},
+       8000,
+       1,
+       1,
+       {0.0f}},
       {"no samples at all", PcmWave(1, 8000, 8, {}), 8000, 1, 0, {}},
   };
   for (const auto& c : cases) {
@@ -128,8 +149,8 @@ TEST(WaveParse, RejectsMalformedFiles) {
 // with it rewritten to match the cut. Only cuts that keep whole fmt and data chunks parse,
 // and none reads past the end (the sanitizer build checks; each cut is its own allocation).
 TEST(WaveParse, TruncationAtEveryLength) {
-  const auto head = Riff({Chunk("junk", Bytes(3, 9)), Chunk("fmt ", FmtBody(1, 2, 8000, 16)),
-                          Chunk("data", Bytes(8, 0x40))});
+  const auto head =
+      Riff({Chunk("junk", Bytes(3, 9)), Chunk("fmt ", FmtBody(1, 2, 8000, 16)), Chunk("data", Bytes(8, 0x40))});
   const auto file = Riff({Chunk("junk", Bytes(3, 9)), Chunk("fmt ", FmtBody(1, 2, 8000, 16)),
                           Chunk("data", Bytes(8, 0x40)), Chunk("LIST", Bytes(4, 0))});
   const size_t data_end = head.size();  // the LIST chunk's header starts here

@@ -236,7 +236,6 @@ int main(int argc, char** argv) {
       {0.93, 0.09, 0.065, {1.0, 0.95, 0.7}, {1.0, 0.65, 0.15}, Kind::Chrysanthemum, 60, 88, 0.95},
   };
 
-
   // smoke drifting in the sky, lit by the bursts near it
   Canvas smoke(w, h);
   for (int y = 0; y < h; ++y) {
