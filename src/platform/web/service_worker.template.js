@@ -78,17 +78,22 @@ function completeOfflineCopy() {
 }
 
 // Each stage draws its backdrop pair at random, and a first visit keeps only the pairs it
-// fetched: offline before the copy is whole, a stage whose pair is missing shows a kept pair
-// instead of waiting for a network that is not there.
+// fetched: offline before the copy is whole, a stage whose pair is missing shows a pair at
+// hand instead of waiting for a network that is not there. A pair the first visit fetched
+// after the install lies in the HTTP cache only.
 async function keptBackdrop(path) {
   const wanted = path.match(/\/pictures\/picBack(B?)\d+\.jpg$/);
   if (!wanted) return null;
   const cache = await caches.open(kCache);
+  const atHand = async (url) => {
+    const file = kFiles.find((f) => f.url === url);
+    return file ? (await cache.match(url)) ?? (await fromHttpCache(file)) : null;
+  };
   for (const file of kFiles) {
     const pair = file.url.match(/^pictures\/picBack(\d+)\.jpg$/);
     if (!pair) continue;
-    const plain = await cache.match(file.url);
-    const veiled = await cache.match(`pictures/picBackB${pair[1]}.jpg`);
+    const plain = await atHand(file.url);
+    const veiled = plain && (await atHand(`pictures/picBackB${pair[1]}.jpg`));
     if (plain && veiled) return wanted[1] ? veiled : plain;
   }
   return null;
