@@ -10,9 +10,10 @@ import { fileURLToPath } from 'node:url';
 const kWorker = 'service-worker.js';
 // Precompressed twins are the server's business: the browser asks for the plain name.
 const kSkipped = /\.(gz|br)$|(^|\/)\./;
-// Not needed to open and play a stage: the backdrops (each stage draws a pair, and offline
-// the worker stands in one it keeps for one it lacks), the icons, the licence.
-const kLater = /^pictures\/picBack|^icon-|\.LICENSE$/;
+// Not needed to open and play a stage: the backdrops but the first pair (each stage draws a
+// pair, and offline the worker stands in one at hand for one it lacks: the first pair is
+// always at hand), the icons, the licence.
+const kLater = /^pictures\/picBackB?[1-9]|^icon-|\.LICENSE$/;
 
 const site = process.argv[2];
 if (!site) {
