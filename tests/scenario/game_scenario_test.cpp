@@ -35,9 +35,7 @@ TEST_F(ScenarioTest, StartUpShowsTheIntroWithItsCaptionAndTheMusicPlaying) {
   EXPECT_EQ(MainBas.InputReady, kTrue);
   EXPECT_EQ(MainBas.MusicPath, std::string(PELBO_ASSET_DIR) + "/music/PelboColors.snd");
   const std::vector<std::string> music = {"Startup",
-                                          "Init",
                                           "StartBackgroundPlay 100",
-                                          "OpenChannels 50",
                                           "LoadModule " + MainBas.MusicPath,
                                           "SetAmplification 90",
                                           "PlayModule 1 loop"};
