@@ -1,227 +1,60 @@
 #pragma once
-// What every platform promises the game, written once and run against each backend. A
-// backend is a type with a `platform` member (a Platform, ready once Open said true),
-// `Open(std::string& error)`, `Spend(ms)` (the game works for ms without waiting: the clock
-// moves on, nothing is taken) and `kVirtualClock` (the clock moves only as the platform
-// moves it, so times are exact; a real clock is only ever late).
+// What every platform promises the game, written once (platform_contract.cpp) and run
+// against each backend: a backend's test program instantiates PlatformContract with a
+// factory of its backend.
 #include <gtest/gtest.h>
-#include <time.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
 #include "core/platform.h"
-#include "core/timings.h"
-#include "sdl/audio_fixtures.h"
 
 namespace pelbo::test {
 
-// CPU time of this thread in ms: a wait that spins burns it, one that sleeps does not.
-inline double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+class ContractBackend {
+ public:
+  virtual ~ContractBackend() = default;
+  // Readies the platform; false with error set when it cannot be had.
+  virtual bool Open(std::string& error) = 0;
+  virtual Platform& platform() = 0;
+  // The game works for ms without waiting: the clock moves on, nothing is taken.
+  virtual void Spend(uint32_t ms) = 0;
+  // True when the clock moves only as the platform moves it, so times are exact; a real
+  // clock is only ever late.
+  virtual bool VirtualClock() const = 0;
+};
 
-template <typename Backend>
-class PlatformContract : public testing::Test {
+struct ContractBackendFactory {
+  const char* name;
+  std::unique_ptr<ContractBackend> (*make)();
+};
+
+class PlatformContract : public testing::TestWithParam<ContractBackendFactory> {
  protected:
-  void SetUp() override {
-    std::string error;
-    ASSERT_TRUE(backend_.Open(error)) << error;
-    dir_ = std::filesystem::temp_directory_path() / ("pelbo_contract_" + std::to_string(getpid()) + "_" +
-                                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_ / "a_folder");
-    good_module_ = Write("tiny.mod", TinyModule());
-    empty_module_ = Write("empty.mod", {});
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override;
+  void TearDown() override;
 
-  std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const auto path = dir_ / name;
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path.string();
-  }
-
-  Platform& os() { return backend_.platform; }
+  Platform& os() { return backend_->platform(); }
   uint32_t Now() { return os().Milliseconds(); }
+  bool VirtualClock() const { return backend_->VirtualClock(); }
   // The ticks a wait until deadline hands over, as clock readings at their arrival; fails
   // the test on any other event.
-  std::vector<uint32_t> TicksUntil(uint32_t deadline) {
-    std::vector<uint32_t> ticks;
-    Event event;
-    while (os().WaitEvent(deadline, event)) {
-      EXPECT_EQ(event.kind, EventKind::Tick);
-      ticks.push_back(Now());
-      if (ticks.size() > 100) break;  // a timer gone wild must not hang the test
-    }
-    return ticks;
-  }
+  std::vector<uint32_t> TicksUntil(uint32_t deadline);
+  std::string Write(const std::string& name, const std::vector<uint8_t>& bytes);
 
-  Backend backend_;
+  std::unique_ptr<ContractBackend> backend_;
   std::filesystem::path dir_;
   std::string good_module_, empty_module_;
 };
 
-TYPED_TEST_SUITE_P(PlatformContract);
+// gtest shows a backend by its name.
+inline void PrintTo(const ContractBackendFactory& factory, std::ostream* out) { *out << factory.name; }
 
-// With nothing to hand over a wait returns false once the clock reached its deadline, not
-// before and not long after, and sleeps meanwhile; a deadline already passed returns at once.
-TYPED_TEST_P(PlatformContract, TheEventWaitSleepsUntilItsDeadline) {
-  constexpr uint32_t kWait = 200;
-  const uint32_t start = this->Now();
-  const double cpu_before = ThreadCpuMs();
-  Event event;
-  EXPECT_FALSE(this->os().WaitEvent(start + kWait, event));
-  const uint32_t end = this->Now();
-  const double cpu_ms = ThreadCpuMs() - cpu_before;
-  EXPECT_GE(MsUntil(start + kWait, end), 0) << "returned early";
-  EXPECT_LE(MsUntil(start + kWait, end), TypeParam::kVirtualClock ? 0 : 250) << "overslept";
-  EXPECT_LT(cpu_ms, kWait / 4.0) << "the wait spins";
-
-  const uint32_t before = this->Now();
-  EXPECT_FALSE(this->os().WaitEvent(before - 5, event));
-  EXPECT_FALSE(this->os().WaitEvent(before, event));
-  const uint32_t after = this->Now();
-  EXPECT_GE(MsUntil(before, after), 0) << "the clock went back";
-  EXPECT_LE(MsUntil(before, after), TypeParam::kVirtualClock ? 0 : 50) << "a passed deadline still waited";
-}
-
-// Successive readings never go back, also across the wrap of the 32-bit count (the virtual
-// clock of a backend that has one starts just before it).
-TYPED_TEST_P(PlatformContract, TheClockOnlyMovesOn) {
-  uint32_t last = this->Now();
-  Event event;
-  for (int i = 0; i < 20; ++i) {
-    this->os().WaitEvent(last + 3, event);
-    const uint32_t now = this->Now();
-    EXPECT_GE(MsUntil(last, now), 3) << "reading " << i;
-    last = now;
-  }
-}
-
-// Ticks fall due every kScrollTickMs from the moment the timer is set, never early and never
-// more of them than the time allows; a wait sleeps between them.
-TYPED_TEST_P(PlatformContract, ScrollTicksKeepTheirPeriod) {
-  const uint32_t start = this->Now();
-  this->os().SetScrollTimer(true);
-  const double cpu_before = ThreadCpuMs();
-  const std::vector<uint32_t> ticks = this->TicksUntil(start + 5 * kScrollTickMs + kScrollTickMs / 2);
-  EXPECT_LT(ThreadCpuMs() - cpu_before, 5 * kScrollTickMs / 4.0) << "the wait for ticks spins";
-  ASSERT_LE(ticks.size(), 5u);
-  EXPECT_GE(ticks.size(), TypeParam::kVirtualClock ? 5u : 3u);
-  for (size_t i = 0; i < ticks.size(); ++i) {
-    EXPECT_GE(MsUntil(start + static_cast<uint32_t>(i + 1) * kScrollTickMs, ticks[i]), 0) << "tick " << i << " early";
-    if (TypeParam::kVirtualClock) {
-      EXPECT_EQ(ticks[i], start + static_cast<uint32_t>(i + 1) * kScrollTickMs);
-    }
-  }
-
-  // Turned off, the timer stays silent through a wait.
-  this->os().SetScrollTimer(false);
-  EXPECT_TRUE(this->TicksUntil(this->Now() + 3 * kScrollTickMs).empty());
-}
-
-// Ticks arrive only from a wait or a poll: a handler that works past several periods finds
-// one tick waiting, not a backlog, and the next one a whole period later.
-TYPED_TEST_P(PlatformContract, ALateTickDoesNotPileUp) {
-  this->os().SetScrollTimer(true);
-  this->backend_.Spend(4 * kScrollTickMs - 5);
-  Event event;
-  ASSERT_TRUE(this->os().PollEvent(event));
-  EXPECT_EQ(event.kind, EventKind::Tick);
-  const uint32_t taken = this->Now();
-  EXPECT_FALSE(this->os().PollEvent(event)) << "late ticks piled up";
-  const std::vector<uint32_t> next = this->TicksUntil(taken + kScrollTickMs + kScrollTickMs / 2);
-  ASSERT_FALSE(next.empty());
-  EXPECT_GE(MsUntil(taken + kScrollTickMs, next[0]), 0) << "the tick after a late one came early";
-  this->os().SetScrollTimer(false);
-}
-
-// The music library's handles: a module plays only while it is loaded, in whatever order
-// the game loads, plays, stops and frees; a file that is no module gives no handle; after
-// Close nothing loads or plays and every call is harmless.
-TYPED_TEST_P(PlatformContract, MusicHandlesHoldInEveryOrder) {
-  MusicLibrary& music = this->os().Music();
-  music.Startup();
-  music.StartBackgroundPlay(100);
-  music.SetAmplification(90);
-
-  for (const std::string& bad :
-       {this->empty_module_, (this->dir_ / "missing.mod").string(), (this->dir_ / "a_folder").string()}) {
-    EXPECT_EQ(music.LoadModule(bad), 0) << bad;
-  }
-  for (const int32_t nothing : {0, -1, 999999}) EXPECT_EQ(music.PlayModule(nothing, true), 0) << nothing;
-
-  enum Op { kLoad, kPlay, kStop, kFree };
-  std::array<Op, 4> order = {kLoad, kPlay, kStop, kFree};
-  std::vector<int32_t> modules;
-  do {
-    int32_t module = 0, playback = 0;
-    bool loaded = false;
-    std::string trace;
-    for (const Op op : order) {
-      trace += "LPSF"[op];
-      switch (op) {
-        case kLoad:
-          module = music.LoadModule(this->good_module_);
-          ASSERT_GT(module, 0) << trace;
-          EXPECT_EQ(std::count(modules.begin(), modules.end(), module), 0) << trace << ": a module handle came twice";
-          modules.push_back(module);
-          loaded = true;
-          break;
-        case kPlay:
-          playback = music.PlayModule(module, true);
-          if (loaded) {
-            EXPECT_GT(playback, 0) << trace;
-          } else {
-            EXPECT_EQ(playback, 0) << trace;
-          }
-          break;
-        case kStop:
-          music.StopModule(playback);
-          music.StopModule(playback);  // a second stop of the same playback is harmless
-          break;
-        case kFree:
-          music.FreeModule(module);
-          loaded = false;
-          break;
-      }
-    }
-    if (loaded) music.FreeModule(module);
-    EXPECT_EQ(music.PlayModule(module, false), 0) << trace << ": a freed module played";
-  } while (std::next_permutation(order.begin(), order.end()));
-
-  // A playback replaces the one before; freeing the playing module is allowed.
-  const int32_t module = music.LoadModule(this->good_module_);
-  const int32_t first = music.PlayModule(module, true);
-  const int32_t second = music.PlayModule(module, false);
-  EXPECT_GT(first, 0);
-  EXPECT_GT(second, 0);
-  EXPECT_NE(first, second);
-  music.FreeModule(module);
-
-  music.CloseChannels();
-  music.StopBackgroundPlay();
-  music.Close();
-  const int32_t after_close = music.LoadModule(this->good_module_);
-  EXPECT_EQ(after_close, 0);
-  EXPECT_EQ(music.PlayModule(modules.back(), true), 0);
-  music.StopModule(second);
-  music.FreeModule(modules.back());
-  music.CloseChannels();
-  music.Close();
-}
-
-REGISTER_TYPED_TEST_SUITE_P(PlatformContract, TheEventWaitSleepsUntilItsDeadline, TheClockOnlyMovesOn,
-                            ScrollTicksKeepTheirPeriod, ALateTickDoesNotPileUp, MusicHandlesHoldInEveryOrder);
+// Names each instantiation's cases after the backend.
+inline std::string BackendName(const testing::TestParamInfo<ContractBackendFactory>& info) { return info.param.name; }
 
 }  // namespace pelbo::test

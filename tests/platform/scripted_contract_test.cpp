@@ -6,15 +6,22 @@
 namespace pelbo::test {
 namespace {
 
-struct ScriptedBackend {
-  static constexpr bool kVirtualClock = true;
-  ScriptedPlatform platform{0xFFFFFFF0u};
-  bool Open(std::string&) { return true; }
-  void Spend(uint32_t ms) { platform.Spend(ms); }
+class ScriptedBackend : public ContractBackend {
+ public:
+  bool Open(std::string&) override { return true; }
+  Platform& platform() override { return platform_; }
+  void Spend(uint32_t ms) override { platform_.Spend(ms); }
+  bool VirtualClock() const override { return true; }
+
+ private:
+  ScriptedPlatform platform_{0xFFFFFFF0u};
 };
+
+std::unique_ptr<ContractBackend> MakeScripted() { return std::make_unique<ScriptedBackend>(); }
 
 }  // namespace
 
-INSTANTIATE_TYPED_TEST_SUITE_P(Scripted, PlatformContract, ScriptedBackend);
+INSTANTIATE_TEST_SUITE_P(Backend, PlatformContract, testing::Values(ContractBackendFactory{"Scripted", MakeScripted}),
+                         BackendName);
 
 }  // namespace pelbo::test

@@ -39,8 +39,8 @@ class OpenMptMusicTest : public testing::Test {
   // Starts the library the way the game's start-up does.
   static void Start(OpenMptMusic& music) {
     music.Startup();
-      music.StartBackgroundPlay(100);
-    }
+    music.StartBackgroundPlay(100);
+  }
 
   static std::vector<float> RenderFrames(OpenMptMusic& music, size_t frames, size_t* rendered = nullptr) {
     std::vector<float> out(2 * frames, 0.0f);
