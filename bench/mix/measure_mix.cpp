@@ -101,9 +101,7 @@ int main(int argc, char** argv) {
     }
     MusicLibrary& music = audio.Music();
     music.Startup();
-    music.Init();
     music.StartBackgroundPlay(100);
-    music.OpenChannels(50);
     const int32_t module = music.LoadModule(module_path);
     if (module <= 0) {
       std::fprintf(stderr, "measure_mix: cannot load %s\n", module_path.c_str());

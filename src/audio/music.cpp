@@ -11,9 +11,7 @@ MusicLibrary& Library() { return ThePlatform().Music(); }
 
 void InitMusic() {
   Library().Startup();
-  Library().Init();
   Library().StartBackgroundPlay(100);
-  Library().OpenChannels(50);
   MainBas.ModuleHandle = MainBas.MusicPath.empty() ? 0 : Library().LoadModule(MainBas.MusicPath);
   Library().SetAmplification(90);
 }

@@ -11,9 +11,7 @@ class MusicLibrary {
   virtual ~MusicLibrary() = default;
 
   virtual void Startup() = 0;
-  virtual void Init() = 0;
   virtual void StartBackgroundPlay(int poll_rate) = 0;
-  virtual void OpenChannels(int channels) = 0;
   // Returns a module handle, > 0 when the module at path was loaded.
   virtual int32_t LoadModule(const std::string& path) = 0;
   virtual void SetAmplification(int percent) = 0;

@@ -15,6 +15,9 @@ class ScrollTimer {
     if (on && !on_) next_ = now + kScrollTickMs;
     on_ = on;
   }
+  bool On() const { return on_; }
+  // When the next tick falls due; meaningful while the timer is on.
+  uint32_t Next() const { return next_; }
   bool Due(uint32_t now) const { return on_ && MsUntil(next_, now) >= 0; }
   // Takes the tick due at now as an event; false when none is due.
   bool TakeDue(uint32_t now, Event& event) {

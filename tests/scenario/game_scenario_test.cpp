@@ -34,13 +34,8 @@ TEST_F(ScenarioTest, StartUpShowsTheIntroWithItsCaptionAndTheMusicPlaying) {
   EXPECT_EQ(MainBas.MusicOn, kTrue);
   EXPECT_EQ(MainBas.InputReady, kTrue);
   EXPECT_EQ(MainBas.MusicPath, std::string(PELBO_ASSET_DIR) + "/music/PelboColors.snd");
-  const std::vector<std::string> music = {"Startup",
-                                          "Init",
-                                          "StartBackgroundPlay 100",
-                                          "OpenChannels 50",
-                                          "LoadModule " + MainBas.MusicPath,
-                                          "SetAmplification 90",
-                                          "PlayModule 1 loop"};
+  const std::vector<std::string> music = {"Startup", "StartBackgroundPlay 100", "LoadModule " + MainBas.MusicPath,
+                                          "SetAmplification 90", "PlayModule 1 loop"};
   EXPECT_EQ(os.music.calls, music);
   EXPECT_GT(MainBas.PlayHandle, 0);
 }

@@ -11,16 +11,17 @@ namespace pelbo {
 int32_t ScriptedMusic::LoadModule(const std::string& path) {
   Log("LoadModule " + path);
   std::error_code error;
-  if (library_missing || !std::filesystem::is_regular_file(path, error) ||
+  if (library_missing || closed_ || !std::filesystem::is_regular_file(path, error) ||
       std::filesystem::file_size(path, error) == 0) {
     return 0;
   }
+  loaded_.insert(next_handle_);
   return next_handle_++;
 }
 
 int32_t ScriptedMusic::PlayModule(int32_t module, bool loop) {
   Log("PlayModule " + std::to_string(module) + (loop ? " loop" : ""));
-  return module > 0 ? next_handle_++ : 0;
+  return loaded_.contains(module) ? next_handle_++ : 0;
 }
 
 void ScriptedPlatform::At(uint32_t time, const Event& event) {
@@ -30,28 +31,22 @@ void ScriptedPlatform::At(uint32_t time, const Event& event) {
   script_.insert(later, {time, event});
 }
 
-void ScriptedPlatform::SetScrollTimer(bool on) {
-  if (on && !timer_on) next_tick_ = now_ + kScrollTickMs;
-  timer_on = on;
-}
+void ScriptedPlatform::SetScrollTimer(bool on) { ticks_.Set(on, now_); }
 
 // Takes the earliest scripted event or timer tick due no later than limit, moving the clock
 // to it; false if none is due by then.
 bool ScriptedPlatform::TakeDue(uint32_t limit, Event& event) {
   const bool have_script = !script_.empty() && MsUntil(script_.front().time, limit) >= 0;
-  const bool have_tick = timer_on && MsUntil(next_tick_, limit) >= 0;
+  const bool have_tick = ticks_.Due(limit);
   if (!have_script && !have_tick) return false;
-  if (have_script && (!have_tick || MsUntil(script_.front().time, next_tick_) >= 0)) {
+  if (have_script && (!have_tick || MsUntil(script_.front().time, ticks_.Next()) >= 0)) {
     if (MsUntil(now_, script_.front().time) > 0) now_ = script_.front().time;
     event = script_.front().event;
     script_.erase(script_.begin());
     return true;
   }
-  if (MsUntil(now_, next_tick_) > 0) now_ = next_tick_;
-  next_tick_ += kScrollTickMs;
-  if (MsUntil(now_, next_tick_) <= 0) next_tick_ = now_ + kScrollTickMs;  // a late tick does not pile up
-  event = {EventKind::Tick, 0, 0, 0, 0};
-  return true;
+  if (MsUntil(now_, ticks_.Next()) > 0) now_ = ticks_.Next();
+  return ticks_.TakeDue(now_, event);
 }
 
 bool ScriptedPlatform::WaitEvent(uint32_t deadline, Event& event) {

@@ -3,36 +3,46 @@
 // and logs of everything the game does to the outside.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/platform.h"
 #include "core/window_size.h"
+#include "platform/scroll_timer.h"
 
 namespace pelbo {
 
-// Logs the music calls; a module "loads" when its file exists and is not empty.
+// Logs the music calls; a module "loads" when its file exists and is not empty, and keeps
+// the handle rules of the real libraries: only a loaded module plays, none after Close.
 class ScriptedMusic : public MusicLibrary {
  public:
   std::vector<std::string> calls;
   bool library_missing = false;  // the library could not be loaded: every call does nothing
 
   void Startup() override { Log("Startup"); }
-  void Init() override { Log("Init"); }
   void StartBackgroundPlay(int rate) override { Log("StartBackgroundPlay " + std::to_string(rate)); }
-  void OpenChannels(int channels) override { Log("OpenChannels " + std::to_string(channels)); }
   int32_t LoadModule(const std::string& path) override;
   void SetAmplification(int percent) override { Log("SetAmplification " + std::to_string(percent)); }
   int32_t PlayModule(int32_t module, bool loop) override;
   void StopModule(int32_t playback) override { Log("StopModule " + std::to_string(playback)); }
-  void FreeModule(int32_t module) override { Log("FreeModule " + std::to_string(module)); }
+  void FreeModule(int32_t module) override {
+    Log("FreeModule " + std::to_string(module));
+    loaded_.erase(module);
+  }
   void CloseChannels() override { Log("CloseChannels"); }
   void StopBackgroundPlay() override { Log("StopBackgroundPlay"); }
-  void Close() override { Log("Close"); }
+  void Close() override {
+    Log("Close");
+    loaded_.clear();
+    closed_ = true;
+  }
 
  private:
   void Log(const std::string& call) { calls.push_back(call); }
   int32_t next_handle_ = 1;
+  std::set<int32_t> loaded_;
+  bool closed_ = false;
 };
 
 struct ScriptedPresent {
@@ -87,13 +97,14 @@ class ScriptedPlatform : public Platform {
   ScriptedMusic music;
   std::string folder = "/nonexistent/pelbo";
   uint32_t seed_ = 12345;
-  bool timer_on = false;
+  // The game works for ms without waiting (a slow handler): the clock moves on, nothing arrives.
+  void Spend(uint32_t ms) { now_ += ms; }
 
  private:
   bool TakeDue(uint32_t limit, Event& event);
 
   uint32_t now_;
-  uint32_t next_tick_ = 0;
+  ScrollTimer ticks_;
   struct Scripted {
     uint32_t time;
     Event event;

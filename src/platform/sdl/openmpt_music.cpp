@@ -95,8 +95,6 @@ void OpenMptMusic::Startup() {
   api_ = std::move(api);
 }
 
-void OpenMptMusic::Init() {}
-
 void OpenMptMusic::StartBackgroundPlay(int) {
   if (api_ == nullptr) return;
   {
@@ -105,8 +103,6 @@ void OpenMptMusic::StartBackgroundPlay(int) {
   }
   if (may_play_) may_play_();
 }
-
-void OpenMptMusic::OpenChannels(int) {}
 
 int32_t OpenMptMusic::LoadModule(const std::string& path) {
   if (api_ == nullptr) return 0;

@@ -29,15 +29,13 @@ class OpenMptMusic : public MusicLibrary {
   OpenMptMusic(const OpenMptMusic&) = delete;
   OpenMptMusic& operator=(const OpenMptMusic&) = delete;
 
-  // Startup loads libopenmpt; Init and OpenChannels have nothing left to do (libopenmpt
-  // mixes every channel of a module itself); StartBackgroundPlay lets the audio callback
+  // Startup loads libopenmpt (libopenmpt mixes every channel of a module itself, so there
+  // are no channels to open); StartBackgroundPlay lets the audio callback
   // hear the playing module and StopBackgroundPlay silences it; CloseChannels stops the
   // playback; Close frees every module and unloads the library, after which every call
   // does nothing.
   void Startup() override;
-  void Init() override;
   void StartBackgroundPlay(int poll_rate) override;
-  void OpenChannels(int channels) override;
   int32_t LoadModule(const std::string& path) override;
   void SetAmplification(int percent) override;
   int32_t PlayModule(int32_t module, bool loop) override;

@@ -16,14 +16,12 @@ class WebMusic : public MusicLibrary {
   // Files larger than this are not music for this game.
   static constexpr size_t kMaxModuleBytes = 64u << 20;
 
-  // Startup, Init and OpenChannels have nothing to do (the page loads the player on the
+  // Startup has nothing to do (the page loads the player on the
   // first key or click, as browsers allow sound only then); StartBackgroundPlay and
   // StopBackgroundPlay let the module be heard or hold it; CloseChannels stops the
   // playback; Close forgets every module, after which every call does nothing.
   void Startup() override {}
-  void Init() override {}
   void StartBackgroundPlay(int poll_rate) override;
-  void OpenChannels(int) override {}
   int32_t LoadModule(const std::string& path) override;
   void SetAmplification(int percent) override;
   int32_t PlayModule(int32_t module, bool loop) override;

@@ -95,9 +95,7 @@ TEST_F(DiskAudioTest, MusicStopsRestartsAndCarriesEffects) {
   ASSERT_EQ(rate, 48000u);
   MusicLibrary& music = audio.Music();
   music.Startup();
-  music.Init();
   music.StartBackgroundPlay(100);
-  music.OpenChannels(50);
   const int32_t module = music.LoadModule(module_.string());
   ASSERT_GT(module, 0);
   music.SetAmplification(90);
@@ -243,7 +241,6 @@ TEST_F(DiskAudioTest, WithoutADeviceEverythingElseStillWorks) {
   EXPECT_EQ(audio.FramesRendered(), 0u);
   MusicLibrary& music = audio.Music();
   music.Startup();
-  music.Init();
   music.StartBackgroundPlay(100);
   const int32_t module = music.LoadModule(module_.string());
   EXPECT_GT(module, 0);

@@ -39,9 +39,7 @@ class OpenMptMusicTest : public testing::Test {
   // Starts the library the way the game's start-up does.
   static void Start(OpenMptMusic& music) {
     music.Startup();
-    music.Init();
     music.StartBackgroundPlay(100);
-    music.OpenChannels(50);
   }
 
   static std::vector<float> RenderFrames(OpenMptMusic& music, size_t frames, size_t* rendered = nullptr) {
@@ -254,7 +252,6 @@ TEST_F(OpenMptMusicTest, LoopFlagDecidesWhetherTheTuneEnds) {
 TEST_F(OpenMptMusicTest, BackgroundPlayAndAmplification) {
   OpenMptMusic music;
   music.Startup();
-  music.Init();
   const int32_t module = music.LoadModule(module_path_);
   ASSERT_GT(module, 0);
   ASSERT_GT(music.PlayModule(module, true), 0);
