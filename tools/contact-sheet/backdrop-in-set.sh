@@ -13,20 +13,7 @@ set_ks=("$@")
 [ ${#set_ks[@]} -gt 0 ] || set_ks=(1 3 6)
 root=$(cd "$(dirname "$0")/../.." && pwd)
 pics="$root/assets/pictures"
-IM=/usr/bin/convert
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-
-grid=""
-for i in 0 1 2 3 4 5 6; do
-  p=$((48 + 49 * i))
-  grid="$grid line $p,0 $p,390 line 0,$p 390,$p"
-done
-board() { $IM "$1" -crop 391x391+0+0 +repage -fill black -draw "$grid" "$2"; }
-label() {
-  $IM -background '#202020' -fill '#f0f0f0' -font DejaVu-Sans -pointsize 15 label:"$1" \
-    -bordercolor '#202020' -border 8x5 "$2"
-}
+source "$(dirname "$0")/board_sheet.sh"
 row() { local o=$1; shift; $IM "$@" -background '#202020' -splice 12x0 +append "$o"; }
 
 for f in "picBack$k" "picBackB$k"; do
