@@ -58,14 +58,14 @@ EM_JS(void, page_set_title, (const char* title), { document.title = UTF8ToString
 EM_JS(void, page_set_icon, (const uint8_t* rgba, int w, int h), { PelboPage.setIcon(HEAPU8, rgba, w, h); });
 EM_JS(void, page_play_wave, (const uint8_t* bytes, int size), { PelboPage.playWave(HEAPU8.slice(bytes, bytes + size)); });
 EM_JS(void, page_open_url, (const char* url), { PelboPage.openUrl(UTF8ToString(url)); });
-// 1 when the page has the picture file `name` (pelbo_pictures.js); else 0, with the picture
-// asked for at once if it was not yet: its arrival calls the game's loop again.
 // The keys the page hands to the game: the codes of the game's table of key bindings.
 EM_JS(void, page_game_keys, (const int* codes, int count), {
   PelboPage.setGameKeys(Array.from(HEAP32.subarray(codes >> 2, (codes >> 2) + count)));
 });
 // The pictures asked for: file name -> the picture once here, null while on its way.
 EM_JS(void, page_pictures_start, (), { Module.pelboPictures = new Map(); });
+// 1 when the page has the picture file `name` (pelbo_pictures.js); else 0, with the picture
+// asked for at once if it was not yet: its arrival calls the game's loop again.
 EM_JS(int, page_picture_at_hand, (const char* name), {
   const file = UTF8ToString(name);
   const pictures = Module.pelboPictures;
