@@ -105,7 +105,9 @@ function watchPage() {
     m.key = performance.now();
     m.reportsAtKey = typeof PelboPage === 'undefined' ? 0 : PelboPage.music.progress;
   }, true);
-  // The stage's first frame: the first whole-screen present after the key; the board dealt:
+  // The stage's first frame: the first whole-screen present after the key once the game has
+  // begun (the playground the reveal starts on; the program's own intro frame, which may come
+  // after an early key, is not it); the board dealt:
   // the current piece in hand; the music: its first rendered block after the key (the worklet
   // reports its position after every tenth of a second of sound it renders).
   const hook = setInterval(() => {
@@ -113,7 +115,8 @@ function watchPage() {
     clearInterval(hook);
     const put = PelboPage.putPixels;
     PelboPage.putPixels = function (heap, rgba, x, y, w, h) {
-      if (m.key && !m.stage && w === 600 && h === 400) m.stage = performance.now();
+      if (m.key && !m.stage && w === 600 && h === 400 && Module._pelbo_test_probe &&
+          JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).inGame) m.stage = performance.now();
       return put.apply(this, arguments);
     };
   }, 1);

@@ -63,8 +63,10 @@ std::string IntroScreenFile() { return "picIntro.qoi"; }
 
 Surface DecodeIntroScreen() { return DecodeSized(IntroScreenFile(), 600, 400); }
 
+Surface DecodePlayground() { return DecodeSized("picPlayground.png", 600, 400); }
+
 void DecodeGamePictures(PictureHolderFrm& frm) {
-  frm.picPlayground = DecodeSized("picPlayground.png", 600, 400);
+  if (frm.picPlayground.Width() == 0) frm.picPlayground = DecodePlayground();
   for (int i = 0; i < kPieceStrips; ++i) {
     frm.sprSymbolSet[static_cast<size_t>(i)] = DecodeSized(PieceStripFile(i), 528, 48);
   }
@@ -87,11 +89,11 @@ PictureHolderImg DecodeBackdropPair(int index) {
 }
 
 std::vector<std::string> GamePictureFiles(int backdrop) {
-  // In the order a stage needs them: its screen and the veiled backdrop the reveal shows,
-  // the pieces the deal shows, then what only play shows.
-  std::vector<std::string> files = {"picPlayground.png", VeiledBackdropFile(backdrop)};
+  // In the order a stage needs them: its screen and the backdrop pair the reveal shows (the
+  // pair is decoded as one), the pieces the deal shows, then what only play shows.
+  std::vector<std::string> files = {"picPlayground.png", VeiledBackdropFile(backdrop), BackdropFile(backdrop)};
   for (int i = 0; i < kPieceStrips; ++i) files.push_back(PieceStripFile(i));
-  files.insert(files.end(), {"sprHit.png", BackdropFile(backdrop), IntroScreenFile()});
+  files.insert(files.end(), {"sprHit.png", IntroScreenFile()});
   return files;
 }
 

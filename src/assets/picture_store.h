@@ -17,6 +17,8 @@ std::string IntroScreenFile();
 // Small pictures a stage shows only when the player asks (colour marks, the board cursor).
 inline constexpr const char* kColourMarksFile = "sprColourMarks.png";
 inline constexpr const char* kBoardCursorFile = "sprBoardCursor.png";
+Surface DecodePlayground();
+// Decodes the pictures of frm beyond the intro's; the playground only if it is not there yet.
 void DecodeGamePictures(PictureHolderFrm& frm);
 // Backdrop pair index (0..kBackdrops - 1).
 PictureHolderImg DecodeBackdropPair(int index);

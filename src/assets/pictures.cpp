@@ -31,8 +31,23 @@ void FinishBufferFrm() {
   MainForm.FrmComplete = true;
 }
 
+const Surface& Playground() {
+  if (MainForm.Frm.picPlayground.Width() == 0) MainForm.Frm.picPlayground = DecodePlayground();
+  return MainForm.Frm.picPlayground;
+}
+
 void PrepareGamePictures(int backdrop) {
-  if (!ThePlatform().FetchAhead(GamePictureFiles(backdrop))) FinishBufferFrm();
+  if (ThePlatform().FetchAhead(GamePictureFiles(backdrop))) {
+    MainForm.AheadBackdrop = backdrop;
+  } else {
+    FinishBufferFrm();
+  }
+}
+
+std::vector<std::string> RevealPictureFiles(int backdrop) {
+  std::vector<std::string> files = BackdropPairFiles(backdrop);
+  files.insert(files.begin(), "picPlayground.png");
+  return files;
 }
 
 std::vector<std::string> IntroPictureFiles() { return {IntroScreenFile()}; }
@@ -44,7 +59,9 @@ std::vector<std::string> StagePictureFiles(int backdrop) {
 }
 
 void FetchBackdropPairAhead(int backdrop) {
-  if (MainForm.Img.index != backdrop) ThePlatform().FetchAhead(BackdropPairFiles(backdrop));
+  if (MainForm.Img.index != backdrop && ThePlatform().FetchAhead(BackdropPairFiles(backdrop))) {
+    MainForm.AheadBackdrop = backdrop;
+  }
 }
 
 PictureHolderFrm& BufferFrm() {
@@ -66,5 +83,23 @@ const PictureHolderImg& BufferImg(int index) {
 
 const Surface& Backdrop(int index) { return BufferImg(index).picBack; }
 const Surface& VeiledBackdrop(int index) { return BufferImg(index).picBackB; }
+
+bool DecodeFetchedAhead() {
+  const int backdrop = MainForm.AheadBackdrop;
+  // In a game the one pair held is the stage's own: the next is decoded when its stage starts.
+  if (backdrop < 0 || MainBas.InGame != 0) return false;
+  Platform& platform = ThePlatform();
+  if (!MainForm.FrmComplete && platform.PicturesAtHand(StagePictureFiles(backdrop))) {
+    FinishBufferFrm();
+    return true;
+  }
+  // The pair comes before the pieces: it need not wait for them.
+  if (MainForm.Img.index != backdrop && platform.PicturesAtHand(BackdropPairFiles(backdrop))) {
+    BufferImg(backdrop);
+    return true;
+  }
+  if (MainForm.FrmComplete && MainForm.Img.index == backdrop) MainForm.AheadBackdrop = -1;
+  return false;
+}
 
 }  // namespace pelbo

@@ -20,6 +20,9 @@ PictureHolderFrm& IntroPictures();
 // 600 x 400 buffer instead of two and skips the copy.
 void PutIntroScreen(Surface& image);
 PictureHolderFrm& BufferFrm();
+// BufferFrm's playground alone, decoded if it is not there yet: a stage's reveal shows it
+// before the pieces are needed.
+const Surface& Playground();
 // Decodes the rest of BufferFrm (picIntro included) now, if it is still to come.
 void FinishBufferFrm();
 // Asks the platform to fetch ahead the pictures a game needs, its first stage showing
@@ -31,10 +34,17 @@ void PrepareGamePictures(int backdrop);
 // as one): with these the game never asks for a picture that is still on its way.
 std::vector<std::string> IntroPictureFiles();
 std::vector<std::string> StagePictureFiles(int backdrop);
+// What a stage's reveal shows (the playground and the backdrop pair): a slow network may
+// still be bringing the pieces while it runs.
+std::vector<std::string> RevealPictureFiles(int backdrop);
 // Asks the platform to fetch ahead the backdrop pair a coming stage shows.
 void FetchBackdropPairAhead(int backdrop);
 // Backdrop index and its veiled twin; the pair is decoded when it is not the one held.
 const Surface& Backdrop(int index);
 const Surface& VeiledBackdrop(int index);
+// While the title waits for the player, decodes the next of the fetched pictures the
+// first stage shows (the rest of BufferFrm, then its backdrop pair) once the platform has
+// them, so the key finds them ready. Returns whether it decoded anything.
+bool DecodeFetchedAhead();
 
 }  // namespace pelbo

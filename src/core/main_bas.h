@@ -105,6 +105,9 @@ struct MainFormState {
   PictureHolderFrm Frm;
   bool FrmComplete = false;  // the pictures beyond the intro's are decoded too
   PictureHolderImg Img;
+  // The backdrop pair a platform fetches for the next game while the title shows; its
+  // pictures are decoded as they arrive (DecodeFetchedAhead). -1: nothing to decode ahead.
+  int AheadBackdrop = -1;
 };
 
 extern MainBasState MainBas;

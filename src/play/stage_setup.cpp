@@ -14,8 +14,9 @@ namespace pelbo {
 Action SetupStage() {
   SetScrollTimer(false);
   ShutOutClicks();
-  // A web page may still be fetching what the stage shows.
-  co_await PicturesAtHand(StagePictureFiles(MainBas.BackdropIndex));
+  // A web page may still be fetching what the stage shows: the reveal starts once it has its
+  // own pictures, and the pieces come while it runs.
+  co_await PicturesAtHand(RevealPictureFiles(MainBas.BackdropIndex));
   MainBas.BoardShape = {};
   MainBas.BoardHue = {};
   MainBas.BoardCovered = {};
@@ -32,6 +33,7 @@ Action SetupStage() {
   ShowStageLabel(MainBas.StageIndex + 1);
   co_await RevealBoard();
 
+  co_await PicturesAtHand(StagePictureFiles(MainBas.BackdropIndex));
   DrawBoard();
   MainBas.InputReady = kTrue;
 }

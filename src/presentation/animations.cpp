@@ -71,7 +71,7 @@ Action WipeBoard() {
 }
 
 void ShowPlayground() {
-  RestoreFrom(BufferFrm().picPlayground, {0, 0, kWindowWidth, kWindowHeight});
+  RestoreFrom(Playground(), {0, 0, kWindowWidth, kWindowHeight});
   Refresh();
 }
 

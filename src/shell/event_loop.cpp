@@ -1,5 +1,6 @@
 #include "shell/event_loop.h"
 
+#include "assets/pictures.h"
 #include "core/clock.h"
 #include "core/main_bas.h"
 #include "core/platform.h"
@@ -32,6 +33,8 @@ bool LoopTurn(uint32_t idle_until) {
   Platform& platform = ThePlatform();
   Event event;
   if (!MainForm.Running.Running()) {
+    // A turn with nothing running decodes what the next game will show, a part at a time.
+    DecodeFetchedAhead();
     SetWaitingForPlayer(true);
     const bool got = platform.WaitEvent(idle_until, event);
     SetWaitingForPlayer(false);

@@ -3,6 +3,8 @@
 // will draw, and uses what the platform hands over, pixels or a file for its own decoder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,10 @@ class FetchingPlatform : public ScriptedPlatform {
   bool SuppliedPicture(const std::string& name, Surface& pixels, std::vector<uint8_t>& file) override {
     asked.push_back(name);
     if (name == missing) return true;
+    // As a page, which keeps the game's pictures (all but the intro's small ones): one is
+    // there once PicturesAtHand has said so, not before.
+    const bool kept = name.ends_with(".png") || name.ends_with(".jpg");
+    if (strict && kept && !here.contains(name)) return true;
     const auto bytes = FindEmbedded(name);
     if (name.ends_with(".jpg")) {
       file.assign(bytes.begin(), bytes.end());
@@ -42,9 +48,20 @@ class FetchingPlatform : public ScriptedPlatform {
     ahead.insert(ahead.end(), names.begin(), names.end());
     return true;
   }
+  // Pictures whose names start with `coming` are still on their way.
+  bool PicturesAtHand(const std::vector<std::string>& names) override {
+    if (!coming.empty() &&
+        std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.starts_with(coming); })) {
+      return false;
+    }
+    here.insert(names.begin(), names.end());
+    return true;
+  }
 
   std::vector<std::string> asked, ahead;
-  std::string missing;
+  std::set<std::string> here;
+  std::string missing, coming;
+  bool strict = false;
   uint32_t seed = 12345;
 };
 
@@ -60,7 +77,11 @@ class SuppliedPicturesTest : public ::testing::Test {
   void Run(uint32_t ms) {
     const uint32_t until = os.Milliseconds() + ms;
     while (!MainForm.Ended && (MainForm.Running.Running() || static_cast<int32_t>(until - os.Milliseconds()) > 0)) {
-      if (!LoopTurn(until) && !MainForm.Running.Running()) break;
+      // Nothing more comes before `until`, or before the pictures an action waits for.
+      if (!LoopTurn(until) && (!MainForm.Running.Running() ||
+                               MainForm.Running.Waiting().kind == PendingWait::Kind::Pictures)) {
+        break;
+      }
     }
   }
 
@@ -84,6 +105,43 @@ TEST_F(SuppliedPicturesTest, TheIntroWaitsForNothingAndTheFirstStageBackdropsAre
     EXPECT_EQ(veiled, "picBackB" + std::to_string(MainBas.BackdropIndex) + ".jpg") << "seed " << seed;
     EXPECT_EQ(GamePictureFiles(MainBas.BackdropIndex), os.ahead);
   }
+}
+
+TEST_F(SuppliedPicturesTest, WhileTheTitleWaitsTheFirstStagesPicturesAreDecodedAsTheyArrive) {
+  os.coming = "sprSymbolSet";  // the pieces come last
+  os.strict = true;
+  Start();
+  const int first = MainForm.AheadBackdrop;
+  ASSERT_GE(first, 0);
+  Run(500);
+  EXPECT_FALSE(MainForm.FrmComplete) << "the pieces are not here yet";
+  EXPECT_EQ(MainForm.Img.index, first) << "the backdrop pair came before them";
+  os.coming.clear();
+  Run(500);
+  EXPECT_TRUE(MainForm.FrmComplete);
+  // The key finds everything decoded: the stage asks the platform for nothing more.
+  os.asked.clear();
+  os.KeyAt(os.Milliseconds(), kKeySpace);
+  Run(5000);
+  ASSERT_EQ(MainBas.InGame, kTrue);
+  EXPECT_EQ(MainBas.BackdropIndex, first);
+  EXPECT_TRUE(os.asked.empty()) << os.asked.front();
+}
+
+TEST_F(SuppliedPicturesTest, TheRevealStartsWhileThePiecesAreOnTheirWay) {
+  os.coming = "sprSymbolSet";
+  os.strict = true;
+  Start();
+  os.KeyAt(os.Milliseconds(), kKeySpace);
+  Run(3000);  // longer than the reveal
+  ASSERT_EQ(MainBas.InGame, kTrue);
+  EXPECT_EQ(MainForm.Image.At(0, 0), kMarker) << "the playground is shown";
+  EXPECT_EQ(MainBas.InputReady, kFalse) << "the board waits for the pieces";
+  EXPECT_EQ(MainBas.CurHue, kNoPiece) << "nothing dealt yet";
+  os.coming.clear();
+  Run(3000);
+  EXPECT_EQ(MainBas.InputReady, kTrue);
+  EXPECT_NE(MainBas.CurHue, kNoPiece) << "dealt once the pieces came";
 }
 
 TEST_F(SuppliedPicturesTest, TheGameShowsWhatThePlatformHandsOver) {

@@ -102,14 +102,14 @@ describe('the web page loads', () => {
     }
   });
 
-  test('the intro is painted while the page\'s scripts are still on their way; the program is asked for once the intro\'s bytes are in', async () => {
+  test('the intro is painted before any script has come; the scripts and the program are asked for once the intro\'s bytes are in', async () => {
     const held = (release) => new Promise((resolve) => { release.go = () => resolve(true); });
     // First load: every script held back.
     const scripts = {};
     const scriptsHeld = held(scripts);
     const first = await openPage((path) => (path.endsWith('.js') ? scriptsHeld : true));
     try {
-      // The page is not loaded while its deferred scripts are missing.
+      // The page is not loaded while its scripts are missing.
       const loaded = first.page.goto(server.url);
       // Polled at each frame the page draws: a script that held back drawing would time out.
       await first.page.waitForFunction(() => document.getElementById('intro').complete, { polling: 'raf', timeout: 10000 });
@@ -130,10 +130,10 @@ describe('the web page loads', () => {
     });
     try {
       await second.page.goto(server.url, { waitUntil: 'domcontentloaded' });
-      await second.page.waitForFunction(() => typeof PelboLoader === 'object', { timeout: 10000 });
       await new Promise((resolve) => setTimeout(resolve, 500));
       const program = ['/pelbo-colors.js', '/pelbo-colors.wasm', '/PelboColors.snd'];
-      assert.deepEqual(program.filter((p) => asked.includes(p)), [], 'nothing of the program before the intro');
+      assert.deepEqual(asked.filter((p) => p.endsWith('.js') || program.includes(p)), [],
+                       'nothing of the program, not even the page\'s scripts, before the intro');
       intro.go();
       await second.page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
       assert.deepEqual(program.filter((p) => !asked.includes(p)), [], 'the program once the intro is in');

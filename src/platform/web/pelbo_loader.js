@@ -1,38 +1,21 @@
 // Loads the page in the order a player needs it, so that a slow network shows the intro
 // at once: first the intro screen, which the page's HTML shows as a picture of its own (the
-// program's first frame replaces it pixel for pixel); once its bytes are in, the program,
-// compiled while it downloads, and the music module; then, as the game asks for them, its
-// other pictures (pelbo_pictures.js); last the music player.
+// program's first frame replaces it pixel for pixel); once its bytes are in, the page's
+// scripts, the program, compiled while it downloads, and the music module; then, as the
+// game asks for them, its other pictures (pelbo_pictures.js); last the music player.
 'use strict';
 
 const PelboLoader = (() => {
   const intro = document.getElementById('intro');
   const loader = { introShown: 0, programStarted: 0 };
 
-  // The intro first and alone: what else comes shares the network only once its bytes are
-  // in (or will not come: the program then fetches it again itself).
-  const introCame = new Promise((resolve) => {
-    if (!intro || intro.complete) {
-      resolve();
-      return;
-    }
-    intro.addEventListener('load', resolve, { once: true });
-    intro.addEventListener('error', resolve, { once: true });
-  });
-  intro?.decode().then(() => { loader.introShown = performance.now(); }, () => {});
-
+  // The page runs this once the intro's bytes are in (or will not come: the program then
+  // fetches it again itself), with the program already asked for (index.html).
   // The program will want the intro's pixels first: they are read from the page's picture
   // while the program downloads.
-  introCame.then(() => PelboPictures.take('picIntro.qoi'));
-
-  // The program's files are asked for together: the glue code, the program itself (whose
-  // response goes to the compiler as it comes) and the music module.
-  const programFetch = introCame.then(() => {
-    const glue = document.createElement('script');
-    glue.src = 'pelbo-colors.js';
-    document.body.appendChild(glue);
-    return fetch('pelbo-colors.wasm');
-  });
+  PelboPictures.take('picIntro.qoi');
+  intro?.decode().then(() => { loader.introShown = performance.now(); }, () => {});
+  const programFetch = window.PelboProgramFetch ?? fetch('pelbo-colors.wasm');
 
   async function instantiate(imports) {
     try {
@@ -48,8 +31,7 @@ const PelboLoader = (() => {
 
   // The music module lies beside the page; the game reads it from the same folder in its
   // own file system, so it is there before the game starts.
-  const music = introCame.then(() => fetch('PelboColors.snd'))
-    .then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
+  const music = fetch('PelboColors.snd').then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null);
 
   let started;
   const programStarted = new Promise((resolve) => { started = resolve; });

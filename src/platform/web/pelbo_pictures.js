@@ -12,7 +12,9 @@ const PelboPictures = (() => {
   const kAtOnce = 4;
   const kRetryDelays = [500, 1500, 4000, 10000];  // between tries at a picture that did not come
   const pictures = new Map();  // file name as the game knows it -> promise of the picture
-  const waiting = [];          // [name, start] not yet fetching
+  // [name, start] not yet fetching: those the game waits for, in the order it asked, before
+  // those it will soon need.
+  const urgent = [], ahead = [];
   let running = 0;
   let idleWaiters = [];
   let beyondIntro;
@@ -89,32 +91,33 @@ const PelboPictures = (() => {
   }
 
   function pump() {
-    while (running < kAtOnce && waiting.length) {
-      const [name, start] = waiting.shift();
+    while (running < kAtOnce && (urgent.length || ahead.length)) {
+      const [name, start] = urgent.length ? urgent.shift() : ahead.shift();
       running++;
       fetchPicture(name).then(start).finally(() => {
         running--;
         pump();
       });
     }
-    if (running === 0 && !waiting.length) {
+    if (running === 0 && !urgent.length && !ahead.length) {
       const waiters = idleWaiters;
       idleWaiters = [];
       waiters.forEach((resolve) => resolve());
     }
   }
 
-  // The picture's promise, queued at the back (ahead of need) or at the front (needed now).
-  function request(name, urgent) {
+  // The picture's promise, queued behind those needed now (needed now) or behind all (ahead
+  // of need).
+  function request(name, now) {
     let picture = pictures.get(name);
     if (!picture) {
       if (name !== 'picIntro.qoi') beyondIntro();
-      picture = new Promise((start) => (urgent ? waiting.unshift([name, start]) : waiting.push([name, start])));
+      picture = new Promise((start) => (now ? urgent : ahead).push([name, start]));
       pictures.set(name, picture);
       pump();
-    } else if (urgent) {
-      const queued = waiting.findIndex(([n]) => n === name);
-      if (queued > 0) waiting.unshift(...waiting.splice(queued, 1));
+    } else if (now) {
+      const queued = ahead.findIndex(([n]) => n === name);
+      if (queued >= 0) urgent.push(...ahead.splice(queued, 1));
     }
     return picture;
   }
