@@ -78,8 +78,8 @@ class SuppliedPicturesTest : public ::testing::Test {
     const uint32_t until = os.Milliseconds() + ms;
     while (!MainForm.Ended && (MainForm.Running.Running() || static_cast<int32_t>(until - os.Milliseconds()) > 0)) {
       // Nothing more comes before `until`, or before the pictures an action waits for.
-      if (!LoopTurn(until) && (!MainForm.Running.Running() ||
-                               MainForm.Running.Waiting().kind == PendingWait::Kind::Pictures)) {
+      if (!LoopTurn(until) &&
+          (!MainForm.Running.Running() || MainForm.Running.Waiting().kind == PendingWait::Kind::Pictures)) {
         break;
       }
     }
