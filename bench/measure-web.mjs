@@ -167,7 +167,13 @@ async function load(browser, url, { slow, play, cacheOn = false }) {
   await page.evaluateOnNewDocument(watchPage);
   await page.setViewport({ width: 1280, height: 860 });
   await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 120000 });
-  await page.waitForFunction(() => window.pelboMeasure?.shown > 0, { timeout: 120000, polling: 20 });
+  const said = [];
+  page.on('console', (m) => said.push(`${m.type()}: ${m.text()}`));
+  page.on('pageerror', (e) => said.push(`error: ${e}`));
+  await page.waitForFunction(() => window.pelboMeasure?.shown > 0, { timeout: 120000, polling: 20 }).catch((e) => {
+    console.log(said.join('\n'));
+    throw e;
+  });
   const result = { shown: await page.evaluate(() => window.pelboMeasure.shown) };
   if (play) {
     // A patient player waits until the page has fetched what it fetches ahead.

@@ -88,14 +88,16 @@ bool DecodeFetchedAhead() {
   const int backdrop = MainForm.AheadBackdrop;
   // In a game the one pair held is the stage's own: the next is decoded when its stage starts.
   if (backdrop < 0 || MainBas.InGame != 0) return false;
+  // The pair first, as it comes first: asking for a picture hurries it on a page, and the
+  // pieces must not take the network from the pair and the playground.
   Platform& platform = ThePlatform();
-  if (!MainForm.FrmComplete && platform.PicturesAtHand(StagePictureFiles(backdrop))) {
-    FinishBufferFrm();
+  if (MainForm.Img.index != backdrop) {
+    if (!platform.PicturesAtHand(BackdropPairFiles(backdrop))) return false;
+    BufferImg(backdrop);
     return true;
   }
-  // The pair comes before the pieces: it need not wait for them.
-  if (MainForm.Img.index != backdrop && platform.PicturesAtHand(BackdropPairFiles(backdrop))) {
-    BufferImg(backdrop);
+  if (!MainForm.FrmComplete && platform.PicturesAtHand(StagePictureFiles(backdrop))) {
+    FinishBufferFrm();
     return true;
   }
   if (MainForm.FrmComplete && MainForm.Img.index == backdrop) MainForm.AheadBackdrop = -1;

@@ -79,7 +79,7 @@ describe('the web page', () => {
 
   test('loads with no error and shows the intro', async () => {
     await page.goto(server.url);
-    await page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+    await page.waitForFunction(() => typeof PelboPage === 'object' && PelboPage.firstFrame > 0, { timeout: 15000 });
     await assertIntroShown();
     assert.equal((await probe()).inGame, false);
     assert.deepEqual(problems, []);
@@ -210,7 +210,7 @@ describe('the web page', () => {
     try {
       await dense.setViewport({ ...kViewport, deviceScaleFactor: 2 });
       await dense.goto(server.url);
-      await dense.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      await dense.waitForFunction(() => typeof PelboPage === 'object' && PelboPage.firstFrame > 0, { timeout: 15000 });
       assert.equal(await dense.evaluate(() => document.getElementById('screen').getBoundingClientRect().left), 50.5);
       await dense.evaluate(() => {
         window.opened = [];

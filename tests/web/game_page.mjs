@@ -10,7 +10,7 @@ export const probe = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToStrin
 export const waitForGame = (page, check, timeout = 10000) => page.waitForFunction(
   `(${check})(JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())))`, { timeout, polling: 50 });
 
-export const waitForIntro = (page) => page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 20000 });
+export const waitForIntro = (page) => page.waitForFunction(() => typeof PelboPage === 'object' && PelboPage.firstFrame > 0, { timeout: 20000 });
 
 // Where an image pixel lies on the page, in CSS pixels: through the canvas's placement.
 export const pageSpot = (page, x, y) => page.evaluate((x, y) => {

@@ -52,7 +52,7 @@ describe('the web page with a game controller', () => {
     });
     await page.setViewport({ width: 1300, height: 860 });
     await page.goto(server.url);
-    await until(() => PelboPage.firstFrame > 0);
+    await until(() => typeof PelboPage === 'object' && PelboPage.firstFrame > 0);
   });
 
   after(async () => {

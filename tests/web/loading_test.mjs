@@ -82,7 +82,7 @@ describe('the web page loads', () => {
     }, id);
     try {
       await page.goto(server.url);
-      await page.waitForFunction(() => PelboLoader.introShown > 0, { timeout: 15000 });
+      await page.waitForFunction(() => typeof PelboLoader === 'object' && PelboLoader.introShown > 0, { timeout: 15000 });
       assert.equal(await page.evaluate(() => PelboPage.firstFrame), 0, 'the program has not run');
       // Placed as the program places its canvas: twice its size, centred in 1280 x 860.
       const placed = await box('intro');
@@ -91,7 +91,7 @@ describe('the web page loads', () => {
       const clip = { ...placed, height: placed.height * 375 / 400 };
       const before = await page.screenshot({ clip });
       release(true);
-      await page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      await page.waitForFunction(() => typeof PelboPage === 'object' && PelboPage.firstFrame > 0, { timeout: 15000 });
       assert.equal(await box('intro'), undefined, 'the page\'s picture is gone');
       assert.deepEqual(await box('screen'), placed);
       assert.equal(await canvasAgainstSource(page, 'picIntro.png', 0, 0, 600, 375), 0);
@@ -116,7 +116,7 @@ describe('the web page loads', () => {
       assert.equal(await first.page.evaluate(() => typeof PelboPage), 'undefined', 'no script has run');
       scripts.go();
       await loaded;
-      await first.page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      await first.page.waitForFunction(() => typeof PelboPage === 'object' && PelboPage.firstFrame > 0, { timeout: 15000 });
     } finally {
       await first.page.close();
     }
@@ -135,7 +135,7 @@ describe('the web page loads', () => {
       assert.deepEqual(asked.filter((p) => p.endsWith('.js') || program.includes(p)), [],
                        'nothing of the program, not even the page\'s scripts, before the intro');
       intro.go();
-      await second.page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      await second.page.waitForFunction(() => typeof PelboPage === 'object' && PelboPage.firstFrame > 0, { timeout: 15000 });
       assert.deepEqual(program.filter((p) => !asked.includes(p)), [], 'the program once the intro is in');
       assert.deepEqual(second.problems, []);
     } finally {
@@ -147,7 +147,7 @@ describe('the web page loads', () => {
     const { page, problems, requests } = await openPage();
     try {
       await page.goto(server.url);
-      await page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      await page.waitForFunction(() => typeof PelboPage === 'object' && PelboPage.firstFrame > 0, { timeout: 15000 });
       // The game asks for the stage's backdrops just after its first frame: once it has, and
       // every picture asked for by then is in, the key comes.
       for (let i = 0; i < 100 && !requests.some((r) => r.startsWith('/pictures/picBack')); i++) {
@@ -206,7 +206,7 @@ describe('the web page loads', () => {
     });
     try {
       await page.goto(server.url);
-      await page.waitForFunction(() => PelboPage.firstFrame > 0, { timeout: 15000 });
+      await page.waitForFunction(() => typeof PelboPage === 'object' && PelboPage.firstFrame > 0, { timeout: 15000 });
       await page.waitForSelector('#network-trouble', { timeout: 5000 });
       await page.keyboard.press('Space');
       await page.waitForFunction(inGameDealt, { timeout: 20000 });

@@ -15,7 +15,8 @@ const PelboPictures = (() => {
   // [name, start] not yet fetching: those the game waits for, in the order it asked, before
   // those it will soon need.
   const urgent = [], ahead = [];
-  let running = 0;
+  const running = new Set();   // names being fetched
+  const needed = new Set();    // names the game has waited for
   let idleWaiters = [];
   let beyondIntro;
   const askedBeyondIntro = new Promise((resolve) => { beyondIntro = resolve; });
@@ -90,16 +91,19 @@ const PelboPictures = (() => {
     return { kind: kFile, width: 0, height: 0, size: data.length, data };
   }
 
+  // While the game waits for a picture, those it only asked for ahead do not start: on a
+  // slow network they would share the bandwidth with it.
   function pump() {
-    while (running < kAtOnce && (urgent.length || ahead.length)) {
+    const waitedFor = () => urgent.length > 0 || [...running].some((name) => needed.has(name));
+    while (running.size < kAtOnce && (urgent.length || (ahead.length && !waitedFor()))) {
       const [name, start] = urgent.length ? urgent.shift() : ahead.shift();
-      running++;
+      running.add(name);
       fetchPicture(name).then(start).finally(() => {
-        running--;
+        running.delete(name);
         pump();
       });
     }
-    if (running === 0 && !urgent.length && !ahead.length) {
+    if (running.size === 0 && !urgent.length && !ahead.length) {
       const waiters = idleWaiters;
       idleWaiters = [];
       waiters.forEach((resolve) => resolve());
@@ -109,6 +113,7 @@ const PelboPictures = (() => {
   // The picture's promise, queued behind those needed now (needed now) or behind all (ahead
   // of need).
   function request(name, now) {
+    if (now) needed.add(name);
     let picture = pictures.get(name);
     if (!picture) {
       if (name !== 'picIntro.qoi') beyondIntro();
