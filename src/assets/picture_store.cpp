@@ -93,7 +93,7 @@ std::vector<std::string> GamePictureFiles(int backdrop) {
   // pair is decoded as one), the pieces the deal shows, then what only play shows.
   std::vector<std::string> files = {"picPlayground.png", VeiledBackdropFile(backdrop), BackdropFile(backdrop)};
   for (int i = 0; i < kPieceStrips; ++i) files.push_back(PieceStripFile(i));
-  files.insert(files.end(), {"sprHit.png", IntroScreenFile()});
+  files.insert(files.end(), {"sprHit.png", kColourMarksFile, kBoardCursorFile, IntroScreenFile()});
   return files;
 }
 

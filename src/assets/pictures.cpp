@@ -52,11 +52,7 @@ std::vector<std::string> RevealPictureFiles(int backdrop) {
 
 std::vector<std::string> IntroPictureFiles() { return {IntroScreenFile()}; }
 
-std::vector<std::string> StagePictureFiles(int backdrop) {
-  std::vector<std::string> files = GamePictureFiles(backdrop);
-  files.insert(files.end(), {kColourMarksFile, kBoardCursorFile});
-  return files;
-}
+std::vector<std::string> StagePictureFiles(int backdrop) { return GamePictureFiles(backdrop); }
 
 void FetchBackdropPairAhead(int backdrop) {
   if (MainForm.Img.index != backdrop && ThePlatform().FetchAhead(BackdropPairFiles(backdrop))) {

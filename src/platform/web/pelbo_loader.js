@@ -9,13 +9,18 @@ const PelboLoader = (() => {
   const intro = document.getElementById('intro');
   const loader = { introShown: 0, programStarted: 0 };
 
-  // The page runs this once the intro's bytes are in (or will not come: the program then
+  // The page runs this once the intro is on the screen (or will not come: the program then
   // fetches it again itself), with the program already asked for (index.html).
   // The program will want the intro's pixels first: they are read from the page's picture
   // while the program downloads.
   PelboPictures.take('picIntro.qoi');
   intro?.decode().then(() => { loader.introShown = performance.now(); }, () => {});
   const programFetch = window.PelboProgramFetch ?? fetch('pelbo-colors.wasm');
+  // The playground is the first picture every game asks for, and the largest: it comes as soon
+  // as the program's bytes are in, while the program compiles and starts, so the network
+  // does not stand idle until the program asks (nor takes bandwidth from the program first).
+  programFetch.then((response) => response.clone().arrayBuffer()).catch(() => {})
+    .then(() => PelboPictures.ahead('picPlayground.png'));
 
   async function instantiate(imports) {
     try {
