@@ -7,9 +7,12 @@ if ('serviceWorker' in navigator && window.isSecureContext) {
   // The first visit's own downloads come first: the worker fills its cache only once the
   // intro shows and the pictures the game asked for by then have come, so that it never
   // competes with them on a slow network (and finds most files in the browser's cache).
-  window.addEventListener('load', async () => {
+  // The page's scripts come after the intro, often after the page's load event.
+  const loaded = document.readyState === 'complete' ? Promise.resolve()
+    : new Promise((resolve) => window.addEventListener('load', resolve, { once: true }));
+  loaded.then(async () => {
     while (!PelboPage.firstFrame) await new Promise((resolve) => setTimeout(resolve, 250));
-    if (window.PelboPictures) await PelboPictures.idle();
+    if (typeof PelboPictures === 'object') await PelboPictures.idle();
     navigator.serviceWorker.register('service-worker.js')
       .catch((e) => console.info('Pelbo Colors: the page will not work offline:', e.message));
   });
