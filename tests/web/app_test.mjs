@@ -206,7 +206,19 @@ describe('the page as an app', () => {
       await rename(join(folder, 'pelbo_controls.js'), join(folder, 'pelbo_controls.js.away'));
       await page.reload();
       await waitForIntro(page);
-      await sleep(2000);  // the new worker tries and fails
+      // The new worker tries and fails: asked to try now, it is given up (redundant) once its
+      // install has failed and dropped what it had kept.
+      await page.evaluate(() => new Promise((resolve, reject) => {
+        setTimeout(() => reject(new Error('no new worker was tried')), 20000);
+        navigator.serviceWorker.getRegistration().then((registration) => {
+          const watch = (worker) => worker?.addEventListener('statechange', () => {
+            if (worker.state === 'redundant') resolve();
+          });
+          watch(registration.installing);
+          registration.addEventListener('updatefound', () => watch(registration.installing));
+          registration.update().catch(() => {});
+        });
+      }));
       assert.deepEqual(Object.keys(await cached(page)), [first]);
       await page.setOfflineMode(true);
       await page.reload();
