@@ -55,7 +55,9 @@ std::vector<std::string> IntroPictureFiles() { return {IntroScreenFile()}; }
 std::vector<std::string> StagePictureFiles(int backdrop) { return GamePictureFiles(backdrop); }
 
 void FetchBackdropPairAhead(int backdrop) {
-  if (MainForm.Img.index != backdrop && ThePlatform().FetchAhead(BackdropPairFiles(backdrop))) {
+  // Only the title decodes ahead: a pair fetched for a game's next stage is decoded when
+  // that stage starts, and must not be taken for the next game's once the title is back.
+  if (MainForm.Img.index != backdrop && ThePlatform().FetchAhead(BackdropPairFiles(backdrop)) && MainBas.InGame == 0) {
     MainForm.AheadBackdrop = backdrop;
   }
 }
@@ -81,9 +83,11 @@ const Surface& Backdrop(int index) { return BufferImg(index).picBack; }
 const Surface& VeiledBackdrop(int index) { return BufferImg(index).picBackB; }
 
 bool DecodeFetchedAhead() {
+  // In a game the one pair held is the stage's own: what the title fetched is the game's
+  // business now.
+  if (MainBas.InGame != 0) MainForm.AheadBackdrop = -1;
   const int backdrop = MainForm.AheadBackdrop;
-  // In a game the one pair held is the stage's own: the next is decoded when its stage starts.
-  if (backdrop < 0 || MainBas.InGame != 0) return false;
+  if (backdrop < 0) return false;
   // The pair first, as it comes first: asking for a picture hurries it on a page, and the
   // pieces must not take the network from the pair and the playground.
   Platform& platform = ThePlatform();

@@ -128,6 +128,31 @@ TEST_F(SuppliedPicturesTest, WhileTheTitleWaitsTheFirstStagesPicturesAreDecodedA
   EXPECT_TRUE(os.asked.empty()) << os.asked.front();
 }
 
+TEST_F(SuppliedPicturesTest, BackOnTheTitleTheNextGamesPairIsDecodedNotAnotherStagesPair) {
+  // Whatever pair the next game draws (the seed decides; some draw the pair still held), the
+  // title leaves it decoded and nothing else: a pair fetched for the next stage of the game
+  // left behind is not it.
+  for (uint32_t seed = 1; seed <= 20; ++seed) {
+    ResetProgram(os);
+    os.seed = seed;
+    os.strict = true;
+    Start();
+    Run(500);
+    os.KeyAt(os.Milliseconds(), kKeySpace);
+    Run(5000);
+    ASSERT_EQ(MainBas.InGame, kTrue);
+    FetchBackdropPairAhead((MainBas.BackdropIndex + 1) % kBackdrops);  // as a won stage does
+    os.KeyAt(os.Milliseconds(), kKeyEscape);
+    Run(500);
+    ASSERT_EQ(MainBas.InGame, kFalse);
+    os.asked.clear();
+    os.KeyAt(os.Milliseconds(), kKeySpace);
+    Run(5000);
+    ASSERT_EQ(MainBas.InGame, kTrue);
+    EXPECT_TRUE(os.asked.empty()) << "seed " << seed << ": the key decoded " << os.asked.front();
+  }
+}
+
 TEST_F(SuppliedPicturesTest, TheRevealStartsWhileThePiecesAreOnTheirWay) {
   os.coming = "sprSymbolSet";
   os.strict = true;

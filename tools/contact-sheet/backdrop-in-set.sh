@@ -16,11 +16,7 @@ pics="$root/assets/pictures"
 source "$(dirname "$0")/board_sheet.sh"
 row() { local o=$1; shift; $IM "$@" -background '#202020' -splice 12x0 +append "$o"; }
 
-for f in "picBack$k" "picBackB$k"; do
-  git -C "$root" show "$rev:assets/pictures/$f.jpg" > "$tmp/old_$f.jpg"
-  board "$tmp/old_$f.jpg" "$tmp/old_$f.png"
-  board "$pics/$f.jpg" "$tmp/new_$f.png"
-done
+old_and_new_boards "$k"
 
 label "Backdrop $k at 1x: before, after" "$tmp/l1.png"
 row "$tmp/r1.png" "$tmp/old_picBack$k.jpg" "$pics/picBack$k.jpg"

@@ -13,11 +13,7 @@ source "$(dirname "$0")/board_sheet.sh"
 
 rows=()
 for k in "$@"; do
-  for f in "picBack$k" "picBackB$k"; do
-    git -C "$root" show "$rev:assets/pictures/$f.jpg" > "$tmp/old_$f.jpg"
-    board "$tmp/old_$f.jpg" "$tmp/old_$f.png"
-    board "$pics/$f.jpg" "$tmp/new_$f.png"
-  done
+  old_and_new_boards "$k"
   label "Backdrop $k on the board: before, after; their veils: before, after" "$tmp/l$k.png"
   $IM "$tmp/old_picBack$k.png" "$tmp/new_picBack$k.png" "$tmp/old_picBackB$k.png" "$tmp/new_picBackB$k.png" \
     -background '#202020' -splice 12x0 +append "$tmp/r$k.png"

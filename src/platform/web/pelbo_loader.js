@@ -19,8 +19,12 @@ const PelboLoader = (() => {
   // The playground is the first picture every game asks for, and the largest: it comes as soon
   // as the program's bytes are in, while the program compiles and starts, so the network
   // does not stand idle until the program asks (nor takes bandwidth from the program first).
-  programFetch.then((response) => response.clone().arrayBuffer()).catch(() => {})
-    .then(() => PelboPictures.ahead('picPlayground.png'));
+  // The browser notes a download's timing once its last byte is in: no second copy is read.
+  new PerformanceObserver((list, observer) => {
+    if (!list.getEntries().some((entry) => entry.name.endsWith('/pelbo-colors.wasm'))) return;
+    observer.disconnect();
+    PelboPictures.ahead('picPlayground.png');
+  }).observe({ type: 'resource', buffered: true });
 
   async function instantiate(imports) {
     try {
