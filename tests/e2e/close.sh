@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Closing the window through the window manager (WM_DELETE_WINDOW, never a kill) ends the
 # game with status 0 in every mode: on the intro, in a dealt game, in the middle of the
-# stage reveal and right after RESET, when the game is waiting inside an animation (the
-# wipe, then the reveal). The waits too short to hit from outside are closed in the
-# scripted scenario tests.
+# stage reveal and right after RESET, inside the wipe. The game's clock is held for those
+# two, so that the animation is surely running when the window closes. The waits too short
+# to hit from outside are closed in the scripted scenario tests.
 source "$(dirname "$0")/lib/common.bash"
 e2e_init "$@"
 command -v wmctrl >/dev/null || fail "wmctrl is missing (scripts/setup installs it)"
@@ -26,14 +26,15 @@ while read -r mode how; do
       expect_screen dealt_game 20
       ;;
     reveal)
+      hold_clock
       key space
       expect_screen game_frame 10
-      sleep 0.5
-      shows_dealt_game && fail "the reveal was over before the window could be closed in it"
+      shows_dealt_game && fail "the reveal was over though the game's clock stood still"
       ;;
     restart)
       key space
       expect_screen dealt_game 20
+      hold_clock
       click 450 375  # RESET: the wipe, then a new reveal
       ;;
   esac

@@ -42,9 +42,17 @@ class VirtualController {
     if (index_ >= 0) SDL_JoystickDetachVirtual(index_);
     index_ = -1;
   }
-  // With the virtual controller's buttons and axes in the game controller's own order.
-  void Button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
-  void Axis(SDL_GameControllerAxis a, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, a, value); }
+  // With the virtual controller's buttons and axes in the game controller's own order. SDL
+  // reads a virtual controller only when it pumps its events: it does so at once, so that
+  // a press released before the game's loop got to run (a busy machine) is still an event.
+  void Button(SDL_GameControllerButton b, bool down) {
+    SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0);
+    SDL_PumpEvents();
+  }
+  void Axis(SDL_GameControllerAxis a, Sint16 value) {
+    SDL_JoystickSetVirtualAxis(joystick_, a, value);
+    SDL_PumpEvents();
+  }
 
  private:
   int index_ = -1;

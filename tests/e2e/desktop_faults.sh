@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Faults of the desktop around a running game. SIGTERM, SIGINT and SIGHUP, before the
-# window appears, on the title screen, inside the stage reveal and in a dealt game, end it
+# window appears, on the title screen, inside the stage reveal (the game's clock held, so
+# that the reveal is surely running) and in a dealt game, end it
 # through its normal shutdown with status 128 + the signal (before the handlers are in
 # place, death by the signal is as good). A URL opener that hangs or is missing leaves
 # the game playing. The X server going away ends it at once, with a message and without
@@ -22,12 +23,11 @@ reach() {
       ;;
     reveal)
       reach intro
-      local pressed
-      pressed=$(now_ms)
+      # The game's clock stands still from the key on: the reveal cannot end before the signal.
+      hold_clock
       key space
-      sleep 0.3
-      # The reveal lasts 2.24 s from the key: the signal goes well inside it.
-      [ $(($(now_ms) - pressed)) -lt 1500 ] || fail "too slow to send the signal inside the reveal"
+      expect_screen game_frame 10
+      shows_dealt_game && fail "the reveal was over though the game's clock stood still"
       ;;
     game)
       reach intro

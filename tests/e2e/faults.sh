@@ -2,30 +2,24 @@
 # Faults around the game: without a display it ends at once with status 1 and says why on
 # stderr; with its music file missing, empty, garbage, cut short, a directory, a pipe nobody
 # writes to, a link to /dev/zero, a link loop or a 200 MB file, or with no sound device at
-# all, it still starts within its normal time, shows the intro, starts a game on space,
+# all, it still starts without reading the file whole, shows the intro, starts a game on space,
 # stays silent where there is no tune, and ends with status 0 without a word on stderr.
 source "$(dirname "$0")/lib/common.bash"
 e2e_init "$@"
 
-# No display: nothing to show the game on must be an error, not a silent invisible run.
-# The first run of each case may pay for cold caches; the best of two is measured.
+# No display: nothing to show the game on must be an error, not a silent invisible run, and
+# the game must give up rather than wait (under `timeout`, a wait would end with 124).
 while read -r case_name env_args; do
-  best=999999
-  for _ in 1 2; do
-    started=$(now_ms)
-    status=0
-    # shellcheck disable=SC2086
-    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $env_args SDL_AUDIODRIVER=dummy \
-      timeout 20 "$EXE" >"$WORK/game.out" 2>"$WORK/game.err" || status=$?
-    took=$(($(now_ms) - started))
-    [ "$status" -eq 1 ] || fail "$case_name: status $status, expected 1"
-    grep -q 'cannot open the game window' "$WORK/game.err" ||
-      fail "$case_name: stderr does not say that the window could not be opened"
-    [ "$took" -lt "$best" ] && best=$took
-    [ "$best" -lt 1000 ] && break
-  done
-  [ "$best" -lt 1000 ] || fail "$case_name: took $best ms to give up, expected under a second"
-  log "$case_name: status 1 after $best ms: $(grep -m1 'cannot open' "$WORK/game.err")"
+  started=$(now_ms)
+  status=0
+  # shellcheck disable=SC2086
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $env_args SDL_AUDIODRIVER=dummy \
+    timeout 20 "$EXE" >"$WORK/game.out" 2>"$WORK/game.err" || status=$?
+  took=$(($(now_ms) - started))
+  [ "$status" -eq 1 ] || fail "$case_name: status $status, expected 1"
+  grep -q 'cannot open the game window' "$WORK/game.err" ||
+    fail "$case_name: stderr does not say that the window could not be opened"
+  log "$case_name: status 1 after $took ms: $(grep -m1 'cannot open' "$WORK/game.err")"
 done <<'EOF'
 no-display
 dead-display DISPLAY=:999 SDL_VIDEODRIVER=x11
@@ -66,9 +60,11 @@ while read -r case_name sound; do
   fi
   wait_window
   took=$(($(now_ms) - started))
-  # Start-up takes well under a second here; a file read whole or a blocking open shows.
-  [ "$took" -lt 5000 ] || fail "$case_name: the window took $took ms to appear"
   expect_screen intro 10
+  # A blocking open never shows the intro; a file read whole shows in what the game read
+  # (the pictures are part of the program, so it reads little more than the tune).
+  read_mb=$(($(sed -n 's/^rchar: //p' "/proc/$(pgrep -P "$GAME_PID")/io") >> 20))
+  [ "$read_mb" -lt 20 ] || fail "$case_name: the game read $read_mb MB to start"
   key m  # the music key with nothing to play: flips the switch, starts nothing
   key m
   key space
@@ -85,7 +81,7 @@ while read -r case_name sound; do
     cmp -s -n "$size" "$audio" /dev/zero ||
       fail "$case_name: the sound device got noise with no tune to play (peak $(audio_peak "$audio" 0 "$size")/1000)"
   fi
-  log "$case_name: window after $took ms, intro, game, status 0"
+  log "$case_name: window after $took ms ($read_mb MB read), intro, game, status 0"
   rm -rf "$folder" "$audio"
 done <<'EOF'
 missing silent

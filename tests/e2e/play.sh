@@ -45,9 +45,14 @@ expect_music on "start-up"
 log "intro with music"
 
 log "space, and a click during the reveal"
-# A click during the reveal must neither act then nor later: the bin stays empty.
+# A click during the reveal must neither act then nor later: the bin stays empty. The
+# game's clock stands still until the click is in, so the reveal is surely running.
+hold_clock
 key space
 click 481 145
+expect_screen game_frame 10
+shows_dealt_game && fail "the reveal was over though the game's clock stood still"
+release_clock
 expect_screen dealt_game 20
 [ "$(white_pixels "$SHOT" "90x24+470+20")" -ge 20 ] || fail "the stage label shows no text"
 region_is "$SHOT" "$TRAY_AREA" picPlayground.png || fail "a click during the reveal set a piece aside"
@@ -100,10 +105,12 @@ expect_screen intro 10
 
 log "QUIT"
 # Escape in the middle of the reveal: back to the intro, and the reveal does not come back.
+hold_clock
 key space
 expect_screen game_frame 10
 key Escape
 expect_screen intro 10
+release_clock
 sleep 3
 shows_intro || fail "the abandoned reveal drew over the intro"
 

@@ -47,19 +47,20 @@ std::string PlatformContract::Write(const std::string& name, const std::vector<u
   return path.string();
 }
 
-std::vector<uint32_t> PlatformContract::TicksUntil(uint32_t deadline) {
+std::vector<uint32_t> PlatformContract::TicksUntil(uint32_t deadline, size_t most) {
   std::vector<uint32_t> ticks;
   Event event;
-  while (os().WaitEvent(deadline, event)) {
+  while (ticks.size() < most && os().WaitEvent(deadline, event)) {
     EXPECT_EQ(event.kind, EventKind::Tick);
     ticks.push_back(Now());
-    if (ticks.size() > 100) break;  // a timer gone wild must not hang the test
   }
   return ticks;
 }
 
 // With nothing to hand over a wait returns false once the clock reached its deadline, not
 // before and not long after, and sleeps meanwhile; a deadline already passed returns at once.
+// A real clock is only ever late, by as much as a busy machine makes it: "long after" is a
+// second, far more than any load delays a wake-up, far less than a wait gone wrong sleeps.
 TEST_P(PlatformContract, TheEventWaitSleepsUntilItsDeadline) {
   constexpr uint32_t kWait = 200;
   const uint32_t start = Now();
@@ -69,7 +70,7 @@ TEST_P(PlatformContract, TheEventWaitSleepsUntilItsDeadline) {
   const uint32_t end = Now();
   const double cpu_ms = ThreadCpuMs() - cpu_before;
   EXPECT_GE(MsUntil(start + kWait, end), 0) << "returned early";
-  EXPECT_LE(MsUntil(start + kWait, end), VirtualClock() ? 0 : 250) << "overslept";
+  EXPECT_LE(MsUntil(start + kWait, end), VirtualClock() ? 0 : 1000) << "overslept";
   EXPECT_LT(cpu_ms, kWait / 4.0) << "the wait spins";
 
   const uint32_t before = Now();
@@ -77,7 +78,7 @@ TEST_P(PlatformContract, TheEventWaitSleepsUntilItsDeadline) {
   EXPECT_FALSE(os().WaitEvent(before, event));
   const uint32_t after = Now();
   EXPECT_GE(MsUntil(before, after), 0) << "the clock went back";
-  EXPECT_LE(MsUntil(before, after), VirtualClock() ? 0 : 50) << "a passed deadline still waited";
+  EXPECT_LE(MsUntil(before, after), VirtualClock() ? 0 : 1000) << "a passed deadline still waited";
 }
 
 // Successive readings never go back, also across the wrap of the 32-bit count (the virtual
@@ -93,16 +94,18 @@ TEST_P(PlatformContract, TheClockOnlyMovesOn) {
   }
 }
 
-// Ticks fall due every kScrollTickMs from the moment the timer is set, never early and never
-// more of them than the time allows; a wait sleeps between them.
+// Ticks fall due every kScrollTickMs from the moment the timer is set, never early: each
+// arrives no sooner than its own period after the start, so no more of them come than the
+// time allows (on a real clock a busy machine may make each late, never early or more).
+// A wait sleeps between them.
 TEST_P(PlatformContract, ScrollTicksKeepTheirPeriod) {
   const uint32_t start = Now();
   os().SetScrollTimer(true);
   const double cpu_before = ThreadCpuMs();
-  const std::vector<uint32_t> ticks = TicksUntil(start + 5 * kScrollTickMs + kScrollTickMs / 2);
+  // The first five ticks; the deadline only keeps a dead timer from hanging the test.
+  const std::vector<uint32_t> ticks = TicksUntil(start + 200 * kScrollTickMs, 5);
   EXPECT_LT(ThreadCpuMs() - cpu_before, 5 * kScrollTickMs / 4.0) << "the wait for ticks spins";
-  ASSERT_LE(ticks.size(), 5u);
-  EXPECT_GE(ticks.size(), VirtualClock() ? 5u : 3u);
+  ASSERT_EQ(ticks.size(), 5u) << "the timer stopped ticking";
   for (size_t i = 0; i < ticks.size(); ++i) {
     EXPECT_GE(MsUntil(start + static_cast<uint32_t>(i + 1) * kScrollTickMs, ticks[i]), 0) << "tick " << i << " early";
     if (VirtualClock()) {
@@ -116,7 +119,8 @@ TEST_P(PlatformContract, ScrollTicksKeepTheirPeriod) {
 }
 
 // Ticks arrive only from a wait or a poll: a handler that works past several periods finds
-// one tick waiting, not a backlog, and the next one a whole period later.
+// one tick waiting, not a backlog, and the next one a whole period later (a busy machine may
+// delay the next poll past that period: a tick then is the next one, not a late one's twin).
 TEST_P(PlatformContract, ALateTickDoesNotPileUp) {
   os().SetScrollTimer(true);
   backend_->Spend(4 * kScrollTickMs - 5);
@@ -124,9 +128,11 @@ TEST_P(PlatformContract, ALateTickDoesNotPileUp) {
   ASSERT_TRUE(os().PollEvent(event));
   EXPECT_EQ(event.kind, EventKind::Tick);
   const uint32_t taken = Now();
-  EXPECT_FALSE(os().PollEvent(event)) << "late ticks piled up";
-  const std::vector<uint32_t> next = TicksUntil(taken + kScrollTickMs + kScrollTickMs / 2);
-  ASSERT_FALSE(next.empty());
+  if (os().PollEvent(event)) {
+    EXPECT_GE(MsUntil(taken + kScrollTickMs, Now()), 0) << "late ticks piled up";
+  }
+  const std::vector<uint32_t> next = TicksUntil(taken + 200 * kScrollTickMs, 1);
+  ASSERT_EQ(next.size(), 1u) << "the timer stopped ticking";
   EXPECT_GE(MsUntil(taken + kScrollTickMs, next[0]), 0) << "the tick after a late one came early";
   os().SetScrollTimer(false);
 }

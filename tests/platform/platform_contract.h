@@ -41,9 +41,9 @@ class PlatformContract : public testing::TestWithParam<ContractBackendFactory> {
   Platform& os() { return backend_->platform(); }
   uint32_t Now() { return os().Milliseconds(); }
   bool VirtualClock() const { return backend_->VirtualClock(); }
-  // The ticks a wait until deadline hands over, as clock readings at their arrival; fails
-  // the test on any other event.
-  std::vector<uint32_t> TicksUntil(uint32_t deadline);
+  // The ticks waits until deadline hand over, as clock readings at their arrival, at most
+  // `most` of them; fails the test on any other event.
+  std::vector<uint32_t> TicksUntil(uint32_t deadline, size_t most = 100);
   std::string Write(const std::string& name, const std::vector<uint8_t>& bytes);
 
   std::unique_ptr<ContractBackend> backend_;

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -14,12 +16,27 @@
 
 namespace pelbo {
 
-SdlPlatform::SdlPlatform() = default;
+namespace {
+
+// How often a wait looks again at what it cannot be woken for.
+constexpr int32_t kReleaseCheckMs = 50;
+constexpr int32_t kHoldCheckMs = 10;
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() {
+  if (const char* hold = std::getenv("PELBO_TEST_HOLD_CLOCK")) hold_file_ = hold;
+}
+
+uint32_t SdlPlatform::Milliseconds() {
+  return clock_.Read(SDL_GetTicks(), !hold_file_.empty() && access(hold_file_.c_str(), F_OK) == 0);
+}
 
 SdlPlatform::~SdlPlatform() {
   audio_.reset();  // the audio device stops before anything it reads goes away
   controllers_.Close();
   WindowsClosing();
+  if (video_ready_) SDL_SetEventFilter(nullptr, nullptr);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   if (video_ready_) SDL_Quit();
 }
@@ -36,6 +53,7 @@ bool SdlPlatform::Open(int scale, bool fullscreen) {
     return false;
   }
   video_ready_ = true;
+  SDL_SetEventFilter(&SdlPlatform::NoteRedraws, this);
   // SDL quietly falls back to an invisible offscreen display when there is no real one;
   // a game nobody can see is a failure unless that driver was asked for.
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -51,6 +69,8 @@ bool SdlPlatform::Open(int scale, bool fullscreen) {
     error_ = SDL_GetError();
     return false;
   }
+  // As early as the display can tell: a key down now was held from before the start.
+  focus_keys_.Started(KeysDownAtServer(window_));
   SizeWindow(scale);
   if (fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (!view_.Open(window_, error_)) return false;
@@ -92,8 +112,64 @@ uint32_t SdlPlatform::ClockSeed() {
   return static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^ SDL_GetTicks();
 }
 
-bool SdlPlatform::FreshKeyDown(const SDL_KeyboardEvent& key) {
-  return std::find(held_from_before_.begin(), held_from_before_.end(), key.keysym.sym) == held_from_before_.end();
+void SdlPlatform::FocusGained() {
+  // The keys down first: the server sends every press before its answer, so once SDL has
+  // read what waits, each press that reached this window is among its events.
+  const std::vector<SDL_Keycode> down = KeysDownAtServer(window_);
+  SDL_PumpEvents();
+  std::vector<SDL_Keycode> announced;
+  SDL_Event waiting[64];
+  const int count = SDL_PeepEvents(waiting, 64, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+  for (int i = 0; i < count; ++i) announced.push_back(waiting[i].key.keysym.sym);
+  const std::vector<SDL_Keycode> fresh = focus_keys_.FocusGained(down, announced);
+  unseen_presses_.insert(unseen_presses_.end(), fresh.begin(), fresh.end());
+  last_release_check_ = SDL_GetTicks();
+}
+
+void SdlPlatform::CheckUnseenReleases() {
+  if (!focus_keys_.Watching() || SDL_GetTicks() - last_release_check_ < static_cast<uint32_t>(kReleaseCheckMs)) return;
+  last_release_check_ = SDL_GetTicks();
+  const std::vector<SDL_Keycode> down = KeysDownAtServer(window_);
+  SDL_PumpEvents();
+  // A key event still waiting tells more than the look: it goes first, the look waits.
+  if (SDL_HasEvents(SDL_KEYDOWN, SDL_KEYUP) == SDL_TRUE) return;
+  focus_keys_.StillDown(down);
+}
+
+int SDLCALL SdlPlatform::NoteRedraws(void* platform, SDL_Event* event) {
+  if (event->type != SDL_WINDOWEVENT) return 1;
+  switch (event->window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // Drawn again from the window image, without any game code running, once the events
+      // that wait are handled. The first request of a burst is queued, only to wake a wait.
+      return static_cast<SdlPlatform*>(platform)->redraw_pending_.exchange(true) ? 0 : 1;
+    default:
+      return 1;
+  }
+}
+
+bool SdlPlatform::TakeUnseenPress(Event& event) {
+  while (!unseen_presses_.empty()) {
+    const SDL_Keycode key = unseen_presses_.front();
+    unseen_presses_.pop_front();
+    if (KeyPressed(key, KMOD_NONE, event)) return true;
+  }
+  return false;
+}
+
+bool SdlPlatform::KeyPressed(SDL_Keycode key, Uint16 modifiers, Event& out) {
+  // Full screen belongs to the window, not the game: it acts at any moment.
+  if (key == SDLK_F11 || (key == SDLK_RETURN && (modifiers & KMOD_ALT) != 0)) {
+    ToggleFullscreen();
+    return false;
+  }
+  const int code = GameKeyOf(key);
+  if (code == 0) return false;
+  out = {EventKind::KeyDown, code, 0, 0, 0};
+  return true;
 }
 
 bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
@@ -102,10 +178,10 @@ bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
     return false;
   }
   if (in.type == SDL_WINDOWEVENT && in.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-    held_from_before_ = KeysDownAtServer(window_);
+    FocusGained();
     return false;
   }
-  if (in.type == SDL_KEYUP) std::erase(held_from_before_, in.key.keysym.sym);
+  if (in.type == SDL_KEYUP) focus_keys_.Released(in.key.keysym.sym);
   // A controller's button or stick arrives as the key that does the same.
   if (int key = 0; controllers_.Translate(in, key)) {
     if (key == 0) return false;
@@ -118,16 +194,8 @@ bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
       return true;
     case SDL_KEYDOWN: {
       // A held key repeats; one press is one action (holding M must not flicker the music).
-      if (in.key.repeat != 0 || !FreshKeyDown(in.key)) return false;
-      // Full screen belongs to the window, not the game: it acts at any moment.
-      if (in.key.keysym.sym == SDLK_F11 || (in.key.keysym.sym == SDLK_RETURN && (in.key.keysym.mod & KMOD_ALT) != 0)) {
-        ToggleFullscreen();
-        return false;
-      }
-      const int code = GameKeyOf(in.key.keysym.sym);
-      if (code == 0) return false;
-      out = {EventKind::KeyDown, code, 0, 0, 0};
-      return true;
+      if (in.key.repeat != 0 || !focus_keys_.Press(in.key.keysym.sym)) return false;
+      return KeyPressed(in.key.keysym.sym, in.key.keysym.mod, out);
     }
     case SDL_MOUSEBUTTONDOWN:
       out = {EventKind::MouseDown, 0, in.button.button, 0, 0};
@@ -139,12 +207,6 @@ bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
       return true;
     case SDL_WINDOWEVENT:
       switch (in.window.event) {
-        case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          // Drawn again from the window image, without any game code running.
-          view_.Redraw();
-          return false;
         case SDL_WINDOWEVENT_CLOSE:
           out = {EventKind::Close, 0, 0, 0, 0};
           return true;
@@ -163,12 +225,22 @@ bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
       event = {EventKind::Close, 0, 0, 0, 0};
       return true;
     }
-    const uint32_t now = SDL_GetTicks();
+    if (TakeUnseenPress(event)) return true;
+    const uint32_t now = Milliseconds();
     if (ticks_.TakeDue(now, event)) return true;
     int32_t wait = ticks_.SleepFor(now, deadline);
     if (wait <= 0) return false;
-    if (check_signals_) wait = std::min<int32_t>(wait, kSignalCheckMs);
     SDL_Event in;
+    if (SDL_PollEvent(&in) != 0) {
+      if (Translate(in, event)) return true;
+      continue;
+    }
+    // Nothing waits: the window is drawn once for all it asked for meanwhile.
+    if (redraw_pending_.exchange(false)) view_.Redraw();
+    CheckUnseenReleases();
+    if (check_signals_) wait = std::min<int32_t>(wait, kSignalCheckMs);
+    if (focus_keys_.Watching()) wait = std::min(wait, kReleaseCheckMs);
+    if (clock_.Held()) wait = std::min(wait, kHoldCheckMs);
     if (SDL_WaitEventTimeout(&in, std::max(wait, 1)) != 0) {
       if (Translate(in, event)) return true;
     }
@@ -176,16 +248,18 @@ bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
 }
 
 bool SdlPlatform::PollEvent(Event& event) {
-  if (ShutdownSignal() != 0) return WaitEvent(SDL_GetTicks(), event);
-  if (ticks_.Due(SDL_GetTicks())) return WaitEvent(SDL_GetTicks(), event);
+  if (ShutdownSignal() != 0) return WaitEvent(Milliseconds(), event);
+  if (TakeUnseenPress(event)) return true;
+  if (ticks_.Due(Milliseconds())) return WaitEvent(Milliseconds(), event);
   SDL_Event in;
   while (SDL_PollEvent(&in) != 0) {
     if (Translate(in, event)) return true;
   }
+  if (redraw_pending_.exchange(false)) view_.Redraw();
   return false;
 }
 
-void SdlPlatform::SetScrollTimer(bool on) { ticks_.Set(on, SDL_GetTicks()); }
+void SdlPlatform::SetScrollTimer(bool on) { ticks_.Set(on, Milliseconds()); }
 
 void SdlPlatform::SetCaption(const std::string& caption) { SDL_SetWindowTitle(window_, caption.c_str()); }
 

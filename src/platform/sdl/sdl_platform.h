@@ -3,11 +3,15 @@
 // timer, SDL audio with libopenmpt for the music.
 #include <SDL.h>
 
+#include <atomic>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/platform.h"
+#include "platform/focus_keys.h"
+#include "platform/held_clock.h"
 #include "platform/scroll_timer.h"
 #include "platform/sdl/game_controllers.h"
 #include "platform/sdl/url_opener.h"
@@ -28,7 +32,9 @@ class SdlPlatform : public Platform {
   bool Open(int scale = 0, bool fullscreen = false);
   const std::string& error() const { return error_; }
 
-  uint32_t Milliseconds() override { return SDL_GetTicks(); }
+  // SDL's millisecond count, held still while the file that PELBO_TEST_HOLD_CLOCK names
+  // exists: for the end-to-end tests, which must catch animations on a busy machine.
+  uint32_t Milliseconds() override;
   uint32_t ClockSeed() override;
   bool WaitEvent(uint32_t deadline, Event& event) override;
   bool PollEvent(Event& event) override;
@@ -46,9 +52,18 @@ class SdlPlatform : public Platform {
   // Turns one SDL event into a game event; false for events the game does not see
   // (they are handled here, such as re-presenting the window when it is uncovered).
   bool Translate(const SDL_Event& in, Event& out);
-  // False for a key press that must not act: one of a key that was already down when the
-  // window got the focus, until that key has been released.
-  bool FreshKeyDown(const SDL_KeyboardEvent& key);
+  // SDL's event filter: the window's requests to be drawn again are noted rather than queued,
+  // so that a flood of resizes or exposures neither fills the queue nor costs a drawing each.
+  static int SDLCALL NoteRedraws(void* platform, SDL_Event* event);
+  // A key press that may act as a game event; false for the window's own keys.
+  bool KeyPressed(SDL_Keycode key, Uint16 modifiers, Event& out);
+  // The window got the focus: which keys down now act, and which wait for their release.
+  void FocusGained();
+  // While a key that went down unseen is held, its release may go unseen too: looks at the
+  // keys down now and then, once every event before the look has been handled.
+  void CheckUnseenReleases();
+  // A press that acts though the window never saw it, before any other event.
+  bool TakeUnseenPress(Event& event);
   // Sets the window to the image enlarged by scale (0: comfortable for the desktop), centred.
   void SizeWindow(int scale);
   void ToggleFullscreen();
@@ -67,8 +82,14 @@ class SdlPlatform : public Platform {
   UrlOpener url_opener_;
   // Without the signal watcher thread the event wait looks at the signals itself.
   bool check_signals_ = false;
-  // Keys the server held down when the focus came, until each is released.
-  std::vector<SDL_Keycode> held_from_before_;
+  HeldClock clock_;
+  std::string hold_file_;
+  // The window asked to be drawn again (uncovered, resized): done once the events that wait
+  // are handled, so that a flood of resizes costs one drawing.
+  std::atomic<bool> redraw_pending_ = false;
+  FocusKeys focus_keys_;
+  std::deque<SDL_Keycode> unseen_presses_;
+  uint32_t last_release_check_ = 0;
   GameControllers controllers_;
 };
 

@@ -6,6 +6,8 @@
 #   start_x [wm]           # Xvfb (and openbox with "wm"); XVFB_SCREEN=WxHxDEPTH, 1024x768x24 by default
 #   stop_x                 # ends them, so that a script can start another server
 #   start_game             # the game in the background; GAME_PID, then wait_window -> WIN
+#   hold_clock             # the game's clock stands still (an animation cannot end) until
+#   release_clock          # it is released: how a test catches the game inside one
 #
 # A script runs on its own too: `bash tests/e2e/play.sh build/pelbo-colors`.
 # PELBO_E2E_KEEP=1 keeps the work folder (screenshots, logs) of a failed run;
@@ -151,6 +153,13 @@ stop_x() {
   rm -f "$WORK/wm-ready"
 }
 
+# The game's clock: every game started here watches this file, and while it exists its clock
+# stands still (PELBO_TEST_HOLD_CLOCK). A test that needs an animation to be running holds
+# the clock before the key that starts it, so that no load on the machine can end it first.
+hold_file() { echo "$WORK/hold-clock"; }
+hold_clock() { : >"$(hold_file)"; }
+release_clock() { rm -f "$(hold_file)"; }
+
 # start_game [EXECUTABLE] [NAME=VALUE...]: the game in the background, its output in
 # $WORK/game.out and $WORK/game.err. Audio goes to the dummy driver unless told otherwise.
 start_game() {
@@ -160,7 +169,8 @@ start_game() {
     shift
   fi
   WIN=""
-  env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" timeout -k 5 90 "$exe" >"$WORK/game.out" 2>"$WORK/game.err" &
+  release_clock
+  env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PELBO_TEST_HOLD_CLOCK="$(hold_file)" "$@" timeout -k 5 90 "$exe" >"$WORK/game.out" 2>"$WORK/game.err" &
   GAME_PID=$!
 }
 
@@ -172,9 +182,10 @@ start_game() {
 GAME_PREFIX=()
 start_game_watched() {
   WIN=""
+  release_clock
   rm -f "$WORK/watched" "$WORK/watched.pid"
   # shellcheck disable=SC2016  # the watcher is a perl program, quoted as it stands
-  env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@" /usr/bin/perl -e '
+  env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PELBO_TEST_HOLD_CLOCK="$(hold_file)" "$@" /usr/bin/perl -e '
     my ($out, $pidfile, @cmd) = @ARGV;
     my $pid = fork() // die "fork: $!";
     # As from a terminal: a background job of a script would start with SIGINT ignored.

@@ -5,6 +5,9 @@
  *   window_poker storm WINDOW SECONDS PER_SECOND
  *                                               unmaps and maps it again, PER_SECOND times a
  *                                               second, for SECONDS, then leaves it mapped
+ *   window_poker resizes WINDOW COUNT W H      sizes it COUNT times as fast as the server
+ *                                               takes it, to sizes between 600 x 400 and
+ *                                               1199 x 799, the last time to W x H
  *
  * WINDOW is an X window id in any base strtoul reads (xdotool prints decimal). Exit status
  * 0 when done, 2 for a bad command line, 1 when the display cannot be opened. */
@@ -29,7 +32,8 @@ static int ignore_errors(Display* display, XErrorEvent* error) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    fprintf(stderr, "usage: %s resize WINDOW W H | storm WINDOW SECONDS PER_SECOND\n", argv[0]);
+    fprintf(stderr, "usage: %s resize WINDOW W H | storm WINDOW SECONDS PER_SECOND | resizes WINDOW COUNT W H\n",
+            argv[0]);
     return 2;
   }
   Display* display = XOpenDisplay(NULL);
@@ -60,6 +64,14 @@ int main(int argc, char** argv) {
     }
     XSync(display, False);
     printf("%ld\n", cycles);
+  } else if (strcmp(argv[1], "resizes") == 0 && argc == 6) {
+    const long count = atol(argv[3]);
+    for (long i = 1; i < count; ++i) {
+      XResizeWindow(display, window, 600 + (unsigned)(i * 37 % 600), 400 + (unsigned)(i * 53 % 400));
+      if (i % 64 == 0) XFlush(display);
+    }
+    XResizeWindow(display, window, (unsigned)atoi(argv[4]), (unsigned)atoi(argv[5]));
+    XSync(display, False);
   } else {
     fprintf(stderr, "window_poker: unknown command %s\n", argv[1]);
     return 2;
