@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/clock.h"
+#include "core/keys.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/shutdown_signals.h"
@@ -124,9 +125,9 @@ bool SdlPlatform::Translate(const SDL_Event& in, Event& out) {
         ToggleFullscreen();
         return false;
       }
+      // A key the game has no use for still closes the guide.
       const int code = GameKeyOf(in.key.keysym.sym);
-      if (code == 0) return false;
-      out = {EventKind::KeyDown, code, 0, 0, 0};
+      out = {EventKind::KeyDown, code != 0 ? code : kKeyOther, 0, 0, 0};
       return true;
     }
     case SDL_MOUSEBUTTONDOWN:
