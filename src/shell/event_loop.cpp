@@ -64,7 +64,7 @@ bool LoopTurn(uint32_t idle_until) {
       while (platform.PollEvent(event)) DeliverNestedEvent(event);
       break;
     case PendingWait::Kind::Pictures:
-      if (!platform.PicturesAtHand(wait.pictures)) return false;
+      if (!platform.PicturesAtHand(wait.pictures)) return took_off;
       break;
     case PendingWait::Kind::Timed:
       if (!Reached(platform.Milliseconds(), wait.deadline)) {

@@ -70,7 +70,12 @@ async function refuse(page) {
     seen = JSON.stringify(state);
     await sleep(300);
   }
-  assert.notDeepEqual(state.current, [0, 1], 'the piece in hand is not the wild key');
+  if (state.current[0] === 0) {
+    // The wild key fits anywhere: it goes to the storage bin first.
+    await tapImage(page, 481, 145);
+    await waitForGame(page, new Function('s', `return s.current.join() !== '${state.current.join()}'`), 5000);
+    return refuse(page);
+  }
   const cell = lonelyCell(state);
   const plain = await cellPixels(page, cell.col, cell.row);
   const before = await page.evaluate(() => window.vibrations.length);
