@@ -35,12 +35,12 @@ struct MainBasState {
   // unless the player asks.
   Flag ColourMarks = kFalse;
   Flag VibrationOn = kTrue;
-  // The player has seen the guide: it no longer opens on its own before a first game.
-  Flag GuideSeen = kFalse;
   int16_t LastStage = 0;
   int16_t StageIndex = 0;
   int16_t BackdropIndex = 0;
   std::string MusicPath;
+  // The player has seen the guide: it no longer opens on its own before a first game.
+  Flag GuideSeen = kFalse;
 
   // Board, pieces in hand and tray.
   Grid BoardShape;
