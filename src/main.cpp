@@ -1,6 +1,7 @@
 // Pelbo Colors: reads the command line, opens the window and runs the game on the real platform.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -37,7 +38,12 @@ int Run(int argc, char* argv[]) {
     std::fprintf(stderr, "Pelbo Colors: cannot open the game window: %s\n", platform.error().c_str());
     return 1;
   }
-  const int status = pelbo::RunProgram(platform, {.colour_marks = launch.colour_marks});
+  // Until settings are kept between runs, PELBO_GUIDE_SEEN=1 starts as one who has seen the
+  // guide (the end-to-end tests do): the first game then comes without it.
+  const char* guide_seen = std::getenv("PELBO_GUIDE_SEEN");
+  const int status = pelbo::RunProgram(
+      platform,
+      {.colour_marks = launch.colour_marks, .guide_seen = guide_seen != nullptr && std::strcmp(guide_seen, "1") == 0});
   // Ended by a signal: the shutdown ran; the status says which signal it was.
   if (const int signal = pelbo::ShutdownSignal()) return 128 + signal;
   return status;

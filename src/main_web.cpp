@@ -26,6 +26,8 @@ namespace {
 EM_JS(int, page_stored_stage_length, (), { return lengthBytesUTF8(PelboPage.takeStoredStage()); });
 EM_JS(void, page_stored_stage, (char* out, int size), { stringToUTF8(PelboPage.lastStoredStage, out, size); });
 EM_JS(void, page_store_stage, (const char* record), { PelboPage.storeStage(UTF8ToString(record)); });
+// The player has seen the guide (PelboPage.guideSeen, set before the game starts).
+EM_JS(int, page_guide_seen, (), { return PelboPage.guideSeen ? 1 : 0; });
 EM_JS(void, page_note, (const char* text), { console.warn(UTF8ToString(text)); });
 // The next step of the loop: after ms milliseconds or at the page's next event, whichever
 // comes first (PelboPage.sleep), or only at Module.pelboWake() (an awaited picture came)
@@ -94,7 +96,8 @@ int main() {
     if (!stored_stage) page_note(("Pelbo Colors: the stored stage is ignored (" + why + ")").c_str());
   }
   page_loop_start();
-  pelbo::StartProgram(platform, {.resume = stored_stage ? &*stored_stage : nullptr});
+  pelbo::StartProgram(platform,
+                      {.guide_seen = page_guide_seen() != 0, .resume = stored_stage ? &*stored_stage : nullptr});
   pelbo_step();
   return 0;
 }

@@ -13,7 +13,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pelbo_test_probe() {
          ",\"inputReady\":" + std::string(MainBas.InputReady != 0 ? "true" : "false") +
          ",\"musicOn\":" + std::string(MainBas.MusicOn != 0 ? "true" : "false") +
          ",\"soundOn\":" + std::string(MainBas.SoundOn != 0 ? "true" : "false") +
-         ",\"colourMarks\":" + std::string(MainBas.ColourMarks != 0 ? "true" : "false") + ",\"cursor\":[" +
+         ",\"colourMarks\":" + std::string(MainBas.ColourMarks != 0 ? "true" : "false") +
+         ",\"vibrationOn\":" + std::string(MainBas.VibrationOn != 0 ? "true" : "false") +
+         ",\"guideOpen\":" + std::string(pelbo::MainForm.Guide.open ? "true" : "false") +
+         ",\"guideSeen\":" + std::string(MainBas.GuideSeen != 0 ? "true" : "false") + ",\"cursor\":[" +
          std::to_string(pelbo::MainForm.Cursor.col) + "," + std::to_string(pelbo::MainForm.Cursor.row) + "," +
          std::string(pelbo::MainForm.Cursor.shown ? "true" : "false") + "],\"current\":[" +
          std::to_string(MainBas.CurShape) + "," + std::to_string(MainBas.CurHue) + "],\"next\":[" +

@@ -50,6 +50,12 @@ std::vector<std::string> RevealPictureFiles(int backdrop) {
   return files;
 }
 
+std::vector<std::string> FramePictureFiles() {
+  std::vector<std::string> files = GamePictureFiles(0);
+  for (const std::string& backdrop : BackdropPairFiles(0)) std::erase(files, backdrop);
+  return files;
+}
+
 std::vector<std::string> IntroPictureFiles() { return {IntroScreenFile()}; }
 
 std::vector<std::string> StagePictureFiles(int backdrop) { return GamePictureFiles(backdrop); }

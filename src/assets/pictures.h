@@ -34,6 +34,8 @@ void PrepareGamePictures(int backdrop);
 // as one): with these the game never asks for a picture that is still on its way.
 std::vector<std::string> IntroPictureFiles();
 std::vector<std::string> StagePictureFiles(int backdrop);
+// The pictures of BufferFrm beyond the intro's, without any backdrop: what the guide shows.
+std::vector<std::string> FramePictureFiles();
 // What a stage's reveal shows (the playground and the backdrop pair): a slow network may
 // still be bringing the pieces while it runs.
 std::vector<std::string> RevealPictureFiles(int backdrop);

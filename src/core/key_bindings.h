@@ -20,6 +20,8 @@ enum class KeyAction {
   ClickPiece,    // a click on the current piece: set it aside
   ClickRestart,  // a click on RESET
   ClickMenu,     // a click on QUIT
+  Guide,         // how to play, from the intro
+  Vibration,     // vibration and rumble on and off
 };
 
 struct KeyBinding {
@@ -45,6 +47,9 @@ inline constexpr KeyBinding kKeyBindings[] = {
     {kKeyX, "X", KeyAction::ClickPiece, false},
     {kKeyR, "R", KeyAction::ClickRestart, false},
     {kKeyQ, "Q", KeyAction::ClickMenu, false},
+    {kKeyH, "H", KeyAction::Guide, false},
+    {kKeyF1, "F1", KeyAction::Guide, false},
+    {kKeyV, "V", KeyAction::Vibration, false},
 };
 
 // The binding of a key code; nullptr for a key the game does not take.

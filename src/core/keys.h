@@ -18,6 +18,12 @@ inline constexpr int kKeyC = 67;
 inline constexpr int kKeyQ = 81;
 inline constexpr int kKeyR = 82;
 inline constexpr int kKeyX = 88;
+// The guide (H or F1 on the intro) and the vibration switch (V).
+inline constexpr int kKeyH = 72;
+inline constexpr int kKeyV = 86;
+inline constexpr int kKeyF1 = 112;
+// Any key the game has no use for: it only closes the guide. Outside every platform's codes.
+inline constexpr int kKeyOther = 0x10000;
 
 // Letters by their upper-case code.
 inline constexpr int KeyOfLetter(char upper) { return upper; }

@@ -34,10 +34,13 @@ struct MainBasState {
   // Pieces carry a mark that names their hue (C, a controller's Y, --colour-marks); off
   // unless the player asks.
   Flag ColourMarks = kFalse;
+  Flag VibrationOn = kTrue;
   int16_t LastStage = 0;
   int16_t StageIndex = 0;
   int16_t BackdropIndex = 0;
   std::string MusicPath;
+  // The player has seen the guide: it no longer opens on its own before a first game.
+  Flag GuideSeen = kFalse;
 
   // Board, pieces in hand and tray.
   Grid BoardShape;
@@ -75,6 +78,21 @@ struct BoardCursor {
   bool shown = false;
 };
 
+// How to play, over the intro: open, and whether closing it starts the game asked for.
+struct GuideState {
+  bool open = false;
+  bool then_game = false;
+};
+
+// The cells a refusal marks for a moment: the refused cell first, then the neighbours that
+// disagree with the piece; taken off by the loop's clock at `until`.
+struct RefusalMarkState {
+  bool shown = false;
+  uint32_t until = 0;
+  int count = 0;
+  Cell cells[5] = {};
+};
+
 struct MainFormState {
   Platform* platform = nullptr;  // where the main window lives
   // The persistent window image, made by ResetProgramState: the program-wide instance is
@@ -88,6 +106,8 @@ struct MainFormState {
   int16_t WildRoll = 0;
 
   BoardCursor Cursor;
+  GuideState Guide;
+  RefusalMarkState Refusal;
 
   // The action running now, if any: the event loop moves it on and delivers the events that
   // arrive while it waits.

@@ -54,6 +54,11 @@ class Platform {
 
   virtual MusicLibrary& Music() = 0;
 
+  // A short vibration of the device in the player's hand (a phone), where it has one.
+  virtual void Vibrate(int ms) = 0;
+  // A short rumble of the game controllers, where they can.
+  virtual void Rumble(int ms) = 0;
+
   // Pictures the platform keeps in place of the program (a web page fetches its large
   // pictures beside the program). For the picture file `name`, as the program would carry
   // it (e.g. "picPlayground.png"): true when the platform supplies it, decoded into

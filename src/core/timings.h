@@ -38,6 +38,9 @@ constexpr const Timing& TimingOf(Wait wait) { return kTimings[static_cast<int>(w
 
 // The intro's scroll text moves on every tick of this timer.
 inline constexpr uint32_t kScrollTickMs = 20;
+// A refused piece's mark stays this long; the loop takes it off by its clock, so nothing
+// waits for it.
+inline constexpr uint32_t kRefusalMarkMs = 800;
 // With no action running the loop wakes at least this often, to notice the program ending.
 inline constexpr uint32_t kIdleWakeMs = 1000;
 

@@ -1,12 +1,15 @@
 #include "play/placing.h"
 
 #include "audio/effects.h"
+#include "audio/feel.h"
 #include "core/main_bas.h"
+#include "core/platform.h"
 #include "play/dealing.h"
 #include "play/line_clearing.h"
 #include "play/stage_progress.h"
 #include "presentation/animations.h"
 #include "presentation/board_view.h"
+#include "presentation/refusal_mark.h"
 #include "rules/neighbour_rule.h"
 
 namespace pelbo {
@@ -14,12 +17,21 @@ namespace pelbo {
 Action PlacePiece(Cell cell) {
   const int16_t col = static_cast<int16_t>(cell.col), row = static_cast<int16_t>(cell.row);
   if (!Accepts(TheBoard(), {MainBas.CurShape, MainBas.CurHue}, cell)) {
-    // An occupied cell is ignored silently; an empty one that refuses the piece says so.
-    if (MainBas.BoardHue(col, row) == kNoPiece) PlayEffect(kEffectRefused, false);
+    // An occupied cell is ignored silently; an empty one that refuses the piece says so,
+    // and shows where: the cell and the neighbours that disagree, whether sound is on or off.
+    if (MainBas.BoardHue(col, row) == kNoPiece) {
+      PlayEffect(kEffectRefused, false);
+      Cell disagree[4];
+      const int count = DisagreeingNeighbours(TheBoard(), {MainBas.CurShape, MainBas.CurHue}, cell, disagree);
+      ShowRefusalMark(cell, disagree, count, ThePlatform().Milliseconds());
+      FeelRefused();
+    }
     co_return;
   }
 
+  TakeOffRefusalMark();  // the player has moved on
   PlayEffect(kEffectPlaced, false);
+  FeelPlaced();
   co_await SlideNextPiece({MainBas.NextShape, MainBas.NextHue});
   MainBas.BoardShape(col, row) = MainBas.CurShape;
   MainBas.BoardHue(col, row) = MainBas.CurHue;

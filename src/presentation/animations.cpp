@@ -4,6 +4,7 @@
 
 #include "assets/pictures.h"
 #include "core/main_bas.h"
+#include "presentation/refusal_mark.h"
 #include "presentation/screen.h"
 
 namespace pelbo {
@@ -71,6 +72,7 @@ Action WipeBoard() {
 }
 
 void ShowPlayground() {
+  ForgetRefusalMark();
   RestoreFrom(Playground(), {0, 0, kWindowWidth, kWindowHeight});
   Refresh();
 }

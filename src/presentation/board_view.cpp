@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "core/main_bas.h"
+#include "presentation/refusal_mark.h"
 #include "presentation/screen.h"
 
 namespace pelbo {
@@ -13,6 +14,7 @@ void DrawCell(int c, int r) {
       MainBas.BoardCovered(c, r) == 1 ? Backdrop(MainBas.BackdropIndex) : VeiledBackdrop(MainBas.BackdropIndex);
   DrawPieceOver(CellX(c), CellY(r), backdrop, BackdropX(c), BackdropY(r), MainBas.BoardShape(c, r),
                 MainBas.BoardHue(c, r));
+  DrawRefusalMarkPart(c, r, CellX(c), CellY(r));
 }
 
 void DrawCursorFrame() {
@@ -28,6 +30,12 @@ void DrawCursorFrame() {
 void DrawBoardCursorMove(int16_t old_col, int16_t old_row) {
   DrawCell(old_col, old_row);
   DrawCell(MainForm.Cursor.col, MainForm.Cursor.row);
+  DrawCursorFrame();
+  Refresh();
+}
+
+void RedrawCells(const Cell* cells, int count) {
+  for (int i = 0; i < count; ++i) DrawCell(cells[i].col, cells[i].row);
   DrawCursorFrame();
   Refresh();
 }

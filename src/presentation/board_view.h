@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/board.h"
+
 namespace pelbo {
 
 // Brings the board and the tray on screen into line with the arrays, then one refresh.
@@ -9,5 +11,8 @@ void DrawBoard();
 // and the cursor's cell are drawn again from the arrays, the frame on top while it is
 // shown, then one refresh.
 void DrawBoardCursorMove(int16_t old_col, int16_t old_row);
+
+// These cells drawn again from the arrays (with the cursor frame), then one refresh.
+void RedrawCells(const Cell* cells, int count);
 
 }  // namespace pelbo

@@ -4,6 +4,7 @@
 
 #include "assets/pictures.h"
 #include "core/main_bas.h"
+#include "presentation/refusal_mark.h"
 #include "presentation/screen.h"
 
 namespace pelbo {
@@ -29,6 +30,7 @@ const std::string& Text() {
 
 void ShowTitle() {
   ShutOutClicks();
+  ForgetRefusalMark();
   PutIntroScreen(MainForm.Image);
   Refresh();
   MainBas.TickerPos = 0;

@@ -26,4 +26,18 @@ SideCheck CheckSides(const Board& board, Piece piece, Cell cell) {
   return check;
 }
 
+int DisagreeingNeighbours(const Board& board, Piece piece, Cell cell, Cell out[4]) {
+  int count = 0;
+  if (piece.shape == kWildShape) return 0;  // the wild piece disagrees with nothing
+  const Cell sides[4] = {
+      {cell.col - 1, cell.row}, {cell.col + 1, cell.row}, {cell.col, cell.row - 1}, {cell.col, cell.row + 1}};
+  for (const Cell& n : sides) {
+    if (n.col < 0 || n.row < 0 || n.col >= kBoardSize || n.row >= kBoardSize) continue;
+    const Piece there = board.At(n);
+    if (there.hue == kNoPiece || there.IsWild() || there.hue == piece.hue || there.shape == piece.shape) continue;
+    out[count++] = n;
+  }
+  return count;
+}
+
 }  // namespace pelbo

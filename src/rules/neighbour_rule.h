@@ -14,6 +14,10 @@ struct SideCheck {
 // How the four sides of cell receive piece; an occupied cell gives every flag false.
 SideCheck CheckSides(const Board& board, Piece piece, Cell cell);
 
+// The occupied neighbours of cell (left, right, up, down) that refuse piece: neither the wild
+// piece nor of its shape or hue. Returns how many it wrote into out.
+int DisagreeingNeighbours(const Board& board, Piece piece, Cell cell, Cell out[4]);
+
 inline bool Accepts(const Board& board, Piece piece, Cell cell) { return CheckSides(board, piece, cell).Accepts(); }
 
 }  // namespace pelbo

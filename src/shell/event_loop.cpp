@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/main_bas.h"
 #include "core/platform.h"
+#include "presentation/refusal_mark.h"
 #include "shell/input.h"
 #include "shell/resume.h"
 
@@ -25,6 +26,20 @@ void MoveOn() {
   if (!MainForm.Running.Running()) ActOnWhatWaited();
 }
 
+// A refusal mark's moment ends a wait early: the loop takes the mark off by its clock, as
+// it moves the scroll text, and nothing else waits for it.
+uint32_t WakeBy(uint32_t deadline) {
+  uint32_t until = 0;
+  return RefusalMarkDue(until) && MsUntil(until, deadline) > 0 ? until : deadline;
+}
+
+bool TakeOffDueMark(Platform& platform) {
+  uint32_t until = 0;
+  if (!RefusalMarkDue(until) || !Reached(platform.Milliseconds(), until)) return false;
+  TakeOffRefusalMark();
+  return true;
+}
+
 }  // namespace
 
 void StartAction(Action action) { MainForm.Running.Start(std::move(action)); }
@@ -32,14 +47,16 @@ void StartAction(Action action) { MainForm.Running.Start(std::move(action)); }
 bool LoopTurn(uint32_t idle_until) {
   Platform& platform = ThePlatform();
   Event event;
+  bool took_off = TakeOffDueMark(platform);
   if (!MainForm.Running.Running()) {
     // A turn with nothing running decodes what the next game will show, a part at a time.
     DecodeFetchedAhead();
     SetWaitingForPlayer(true);
-    const bool got = platform.WaitEvent(idle_until, event);
+    const bool got = platform.WaitEvent(WakeBy(idle_until), event);
     SetWaitingForPlayer(false);
+    took_off = TakeOffDueMark(platform) || took_off;
     if (got) DeliverTopLevelEvent(event);
-    return got;
+    return got || took_off;
   }
   const PendingWait& wait = MainForm.Running.Waiting();
   switch (wait.kind) {
@@ -47,11 +64,15 @@ bool LoopTurn(uint32_t idle_until) {
       while (platform.PollEvent(event)) DeliverNestedEvent(event);
       break;
     case PendingWait::Kind::Pictures:
-      if (!platform.PicturesAtHand(wait.pictures)) return false;
+      if (!platform.PicturesAtHand(wait.pictures)) return took_off;
       break;
     case PendingWait::Kind::Timed:
       if (!Reached(platform.Milliseconds(), wait.deadline)) {
-        if (!platform.WaitEvent(wait.deadline, event)) return Reached(platform.Milliseconds(), wait.deadline);
+        if (!platform.WaitEvent(WakeBy(wait.deadline), event)) {
+          took_off = TakeOffDueMark(platform) || took_off;
+          return Reached(platform.Milliseconds(), wait.deadline) || took_off;
+        }
+        TakeOffDueMark(platform);
         DeliverNestedEvent(event);
         if (MustGiveWay()) MoveOn();
         return true;

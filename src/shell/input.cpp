@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "assets/home_page.h"
+#include "audio/feel.h"
 #include "audio/music.h"
 #include "core/key_bindings.h"
 #include "core/main_bas.h"
@@ -13,6 +14,7 @@
 #include "presentation/intro_screen.h"
 #include "presentation/screen.h"
 #include "shell/event_loop.h"
+#include "shell/guide.h"
 #include "shell/keyboard_play.h"
 #include "shell/lifecycle.h"
 
@@ -20,6 +22,11 @@ namespace pelbo {
 
 void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
   const KeyBinding* binding = BindingOf(key_code);
+  if (GuideOpen()) {
+    // Any key closes the guide and does nothing else; Escape does not go on to a game.
+    CloseGuide(binding == nullptr || binding->action != KeyAction::Back);
+    return;
+  }
   if (binding == nullptr) return;
   switch (binding->action) {
     case KeyAction::Back:
@@ -30,7 +37,18 @@ void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
       }
       break;
     case KeyAction::NewGame:
-      StartAction(StartGame());
+      // A player's very first game comes after the guide.
+      if (MainBas.InGame == 0 && MainBas.GuideSeen == 0) {
+        StartAction(OpenGuide(true));
+      } else {
+        StartAction(StartGame());
+      }
+      break;
+    case KeyAction::Guide:
+      if (MainBas.InGame == 0) StartAction(OpenGuide(false));
+      break;
+    case KeyAction::Vibration:
+      ToggleVibration();
       break;
     case KeyAction::Music:
       ToggleMusic();
@@ -56,6 +74,10 @@ void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
 
 void Form_MouseDown(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
   if (MainBas.InputReady == 0) return;
+  if (GuideOpen()) {
+    CloseGuide(true);
+    return;
+  }
   if (MainBas.InGame == 0) {
     if (InIntroLink(x, y)) ThePlatform().OpenUrl(kHomePageUrl);
     return;
@@ -77,6 +99,7 @@ void Form_MouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
     HideBoardCursor();  // the player went back to the mouse
     return;
   }
+  if (GuideOpen()) return;  // the link lies under the guide
   const bool inside = InIntroLink(x, y);
   if (inside && MainBas.LinkHot == 0) {
     MainBas.LinkHot = kTrue;
@@ -145,8 +168,9 @@ void DeliverNestedEvent(const Event& event) {
     return;
   }
   const KeyBinding* binding = event.kind == EventKind::KeyDown ? BindingOf(event.key) : nullptr;
-  // Enter with the cursor hidden has just shown it, and clicks nothing.
-  if (binding != nullptr && binding->action == KeyAction::ClickCursor) return;
+  // Enter with the cursor hidden has just shown it, and clicks nothing; the guide opens
+  // only from an intro at rest.
+  if (binding != nullptr && (binding->action == KeyAction::ClickCursor || binding->action == KeyAction::Guide)) return;
   if (binding != nullptr && binding->action == KeyAction::ColourMarks) {
     ToggleColourMarks(false);  // the running action draws the pieces in hand itself
     return;

@@ -94,6 +94,7 @@ Action StartUp(const ResumeState* resume) {
 
 void BeginStartUp(const StartOptions& options) {
   MainBas.ColourMarks = options.colour_marks ? kTrue : kFalse;
+  MainBas.GuideSeen = options.guide_seen ? kTrue : kFalse;
   StartAction(StartUp(options.resume));
 }
 

@@ -24,6 +24,8 @@ void ResetProgram(Platform& platform);
 // What the player asked for when starting the program; the defaults are the plain game.
 struct StartOptions {
   bool colour_marks = false;
+  // The player has seen the guide: a first game starts without it.
+  bool guide_seen = false;
   // A stage kept from an earlier visit (the page's), to come back to in place of the intro;
   // it must last until the start-up is over.
   const ResumeState* resume = nullptr;

@@ -70,6 +70,7 @@ class SuppliedPicturesTest : public ::testing::Test {
   void SetUp() override { ResetProgram(os); }
   void TearDown() override { ResetProgram(os); }
   void Start() {
+    MainBas.GuideSeen = kTrue;  // space starts a game at once
     Form_Load();
     os.ShowWindow();
     Form_Shown();

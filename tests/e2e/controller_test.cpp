@@ -66,6 +66,7 @@ class ControllerTest : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(platform.Open(1, false)) << platform.error();
     ResetProgram(platform);
+    MainBas.GuideSeen = kTrue;  // space starts a game at once
     Form_Load();
     platform.ShowWindow();
     Form_Shown();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "board_builder.h"
@@ -54,6 +55,37 @@ TEST(NeighbourRule, SidesReportWhichNeighboursRefuseAndWhetherOneMatches) {
   EXPECT_FALSE(check.Accepts());
   const SideCheck occupied = CheckSides(b.board(), {4, 3}, {3, 4});
   EXPECT_FALSE(occupied.left || occupied.right || occupied.up || occupied.down || occupied.touching);
+}
+
+TEST(NeighbourRule, DisagreeingNeighboursAreTheOccupiedSidesThatMatchNothing) {
+  struct Case {
+    const char* name;
+    std::vector<Laid> board;
+    Cell cell;
+    Piece piece;
+    std::vector<std::pair<int, int>> disagree;  // in the order left, right, up, down
+  } cases[] = {
+      {"nothing beside: none disagrees", {}, {4, 4}, {4, 3}, {}},
+      {"shape, hue and wild agree; the rest do not",
+       {{3, 4, 4, 1}, {5, 4, 9, 8}, {4, 3, 2, 3}, {4, 5, 7, 6}},
+       {4, 4},
+       {4, 3},
+       {{5, 4}, {4, 5}}},
+      {"the wild key agrees", {{3, 4, 0, 1}, {5, 4, 9, 8}}, {4, 4}, {4, 3}, {{5, 4}}},
+      {"a corner looks inside the board only", {{1, 0, 9, 8}, {0, 1, 9, 7}}, {0, 0}, {4, 3}, {{1, 0}, {0, 1}}},
+      {"a diagonal piece is no neighbour", {{5, 5, 9, 8}}, {4, 4}, {4, 3}, {}},
+      {"the wild piece in hand disagrees with nothing", {{5, 4, 9, 8}}, {4, 4}, {0, 1}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoardBuilder b;
+    for (const Laid& p : c.board) b.Lay(p);
+    Cell out[4];
+    const int count = DisagreeingNeighbours(b.board(), c.piece, c.cell, out);
+    std::vector<std::pair<int, int>> got;
+    for (int i = 0; i < count; ++i) got.emplace_back(out[i].col, out[i].row);
+    EXPECT_EQ(got, c.disagree);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ void GameTest::SetUp() { ResetProgram(os); }
 void GameTest::TearDown() { ResetProgram(os); }
 
 void GameTest::StartProgram() {
+  // A player who has seen the guide: space starts a game at once. The guide's own tests
+  // clear the flag.
+  MainBas.GuideSeen = kTrue;
   Form_Load();
   os.ShowWindow();
   Form_Shown();

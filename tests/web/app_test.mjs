@@ -12,7 +12,7 @@ import { execFileSync } from 'node:child_process';
 import { after, before, describe, test } from 'node:test';
 
 import { kRoot, kSite, launchBrowser } from './browser.mjs';
-import { placeBesideStartStone, probe, sleep, waitForGame, waitForIntro, waitForStage } from './game_page.mjs';
+import { placeBesideStartStone, probe, sleep, waitForGame, waitForIntro, waitForStage, seenGuide } from './game_page.mjs';
 import { serve } from './static_server.mjs';
 
 const kStoredStage = 'pelbo-colors-stage';
@@ -24,7 +24,7 @@ const problems = [];
 // context: a browser context of its own (an empty cache: a first visit), else the default one;
 // seen: where the page's errors go.
 async function newPage(context = chromium.browser, seen = problems) {
-  const page = await context.newPage();
+  const page = await seenGuide(await context.newPage());
   page.on('console', (m) => { if (m.type() === 'error') seen.push(`console: ${m.text()}`); });
   page.on('pageerror', (e) => seen.push(`page: ${e.message}`));
   await page.setViewport({ width: 1301, height: 857 });
@@ -255,7 +255,7 @@ describe('the page as an app', () => {
 
   test('hidden, the page is silent; back in view, the music goes on', async () => {
     const page = await newPage();
-    const other = await chromium.browser.newPage();
+    const other = await seenGuide(await chromium.browser.newPage());
     await page.bringToFront();
     try {
       await page.goto(server.url);
@@ -281,7 +281,7 @@ describe('the page as an app', () => {
 
   test('a page discarded while the player thinks comes back to its stage and board', async () => {
     let page = await newPage();
-    const other = await chromium.browser.newPage();
+    const other = await seenGuide(await chromium.browser.newPage());
     await page.bringToFront();
     try {
       await page.goto(server.url);

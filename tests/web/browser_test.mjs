@@ -6,6 +6,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { kSite, launchBrowser } from './browser.mjs';
 import { serve } from './static_server.mjs';
+import { seenGuide } from './game_page.mjs';
 
 const kViewport = { width: 1301, height: 857 };  // the picture enlarged twice, off centre by odd pixels
 const kCell = 49, kBoardLeft = 3;       // board cells in image pixels
@@ -58,7 +59,7 @@ describe('the web page', () => {
   before(async () => {
     server = await serve(kSite);
     chromium = await launchBrowser();
-    page = await chromium.browser.newPage();
+    page = await seenGuide(await chromium.browser.newPage());
     page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
     page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
     page.on('requestfailed', (r) => problems.push(`request: ${r.url()} ${r.failure()?.errorText}`));
@@ -206,7 +207,7 @@ describe('the web page', () => {
 
   test('on a dense screen, a click on the intro\'s link opens the home page in a new tab', async () => {
     // Two device pixels to a CSS pixel: the picture is enlarged four times in device pixels.
-    const dense = await chromium.browser.newPage();
+    const dense = await seenGuide(await chromium.browser.newPage());
     try {
       await dense.setViewport({ ...kViewport, deviceScaleFactor: 2 });
       await dense.goto(server.url);

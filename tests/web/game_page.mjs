@@ -2,6 +2,13 @@
 // read-only test probe), where image pixels lie on the page, and the board's cells.
 export const kCell = 49, kBoardLeft = 3;  // board cells in image pixels
 
+// The page opens as for a player who has seen the guide: space and a tap start a game at
+// once. Call on a fresh page before it loads the game.
+export const seenGuide = async (page) => {
+  await page.evaluateOnNewDocument(() => { window.PelboGuideSeen = true; });
+  return page;
+};
+
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 export const probe = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())));

@@ -8,6 +8,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { kSite, launchBrowser } from './browser.mjs';
 import { serve } from './static_server.mjs';
+import { seenGuide } from './game_page.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // Standard mapping.
@@ -37,7 +38,7 @@ describe('the web page with a game controller', () => {
   before(async () => {
     server = await serve(kSite);
     chromium = await launchBrowser();
-    page = await chromium.browser.newPage();
+    page = await seenGuide(await chromium.browser.newPage());
     page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
     page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
     // The controller the page will see: one standard pad, moved by the test.

@@ -12,6 +12,7 @@ import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
 import { kRoot, kSite, launchBrowser } from './browser.mjs';
 import { serve } from './static_server.mjs';
+import { seenGuide } from './game_page.mjs';
 
 const kPictures = join(kRoot, 'assets/pictures');
 let server, chromium;
@@ -21,7 +22,7 @@ let server, chromium;
 async function openPage(hold = () => true) {
   // A context of its own: no service worker or cache of an earlier page answers for the network.
   const context = await chromium.browser.createBrowserContext();
-  const page = await context.newPage();
+  const page = await seenGuide(await context.newPage());
   page.once('close', () => context.close().catch(() => {}));
   const problems = [];
   page.on('pageerror', (e) => problems.push(`page: ${e.message}`));

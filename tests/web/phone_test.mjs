@@ -9,7 +9,7 @@ import { resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { kSite, launchBrowser } from './browser.mjs';
-import { cellBesideStartStone, pageSpot, probe, sleep, waitForGame, waitForIntro, waitForStage } from './game_page.mjs';
+import { cellBesideStartStone, pageSpot, probe, sleep, waitForGame, waitForIntro, waitForStage, seenGuide } from './game_page.mjs';
 import { serve } from './static_server.mjs';
 
 const kShots = process.env.PELBO_SHOTS ?? resolve(kSite, '..', 'shots');
@@ -54,7 +54,7 @@ let server, chromium;
 const problems = [];
 
 async function openOn(device) {
-  const page = await chromium.browser.newPage();
+  const page = await seenGuide(await chromium.browser.newPage());
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`${device.name}: console: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`${device.name}: page: ${e.message}`));
   await page.emulate(emulation(device));
@@ -97,9 +97,9 @@ describe('phones and tablets', () => {
         assert.ok(o.scrollWidth <= device.width && o.scrollHeight <= device.height, JSON.stringify(o));
         assert.ok(rect[0] >= 0 && rect[1] >= 0 && rect[0] + rect[2] <= device.width + 0.01 &&
                   rect[1] + rect[3] <= device.height + 0.01);
-        // The page's controls (play, intro, music, sound, full screen, colour marks): on touch
-        // screens only, all on the screen and off the picture.
-        assert.equal(o.controls.length, device.touch ? 6 : 0, JSON.stringify(o.controls));
+        // The page's controls (play, intro, guide, music, sound, full screen, colour marks,
+        // vibration): on touch screens only, all on the screen and off the picture.
+        assert.equal(o.controls.length, device.touch ? 8 : 0, JSON.stringify(o.controls));
         for (const [id, left, top, right, bottom] of o.controls) {
           assert.ok(left >= 0 && top >= 0 && right <= device.width && bottom <= device.height, `${id} on the screen`);
           const apart = right <= rect[0] || left >= rect[0] + rect[2] || bottom <= rect[1] || top >= rect[1] + rect[3];

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { kSite, launchBrowser } from './browser.mjs';
-import { pageSpot, placeBesideStartStone, probe, sleep, waitForGame, waitForIntro, waitForStage } from './game_page.mjs';
+import { pageSpot, placeBesideStartStone, probe, sleep, waitForGame, waitForIntro, waitForStage, seenGuide } from './game_page.mjs';
 import { serve } from './static_server.mjs';
 
 const kHost = 'pelbo-box.test';  // a LAN name, mapped to the test server on 127.0.0.1
@@ -50,7 +50,7 @@ describe('sound missing or limited', () => {
 
   for (const c of kCases) {
     test(c.name, async () => {
-      const page = await chromium.browser.newPage();
+      const page = await seenGuide(await chromium.browser.newPage());
       const problems = [], notes = [];
       page.on('console', (m) => {
         if (m.type() === 'error') problems.push(`console: ${m.text()}`);

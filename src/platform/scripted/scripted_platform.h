@@ -77,6 +77,8 @@ class ScriptedPlatform : public Platform {
   void Present(const Surface& image, const Rect& dirty) override;
   void PlayWave(std::span<const uint8_t> wave) override;
   MusicLibrary& Music() override { return music; }
+  void Vibrate(int ms) override { feels.push_back({now_, Feel::Vibrate, ms}); }
+  void Rumble(int ms) override { feels.push_back({now_, Feel::Rumble, ms}); }
   std::string ExecutableFolder() override { return folder; }
   void OpenUrl(const std::string& url) override { urls.push_back(url); }
 
@@ -94,6 +96,14 @@ class ScriptedPlatform : public Platform {
   };
   std::vector<Sound> sounds;
   std::vector<std::string> urls;
+  // Vibrations of the device and rumbles of the controllers.
+  struct Feel {
+    enum Kind { Vibrate, Rumble };
+    uint32_t time;
+    Kind kind;
+    int ms;
+  };
+  std::vector<Feel> feels;
   ScriptedMusic music;
   std::string folder = "/nonexistent/pelbo";
   uint32_t seed_ = 12345;

@@ -53,6 +53,11 @@ void GameControllers::Open() {
   ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
 
+void GameControllers::Rumble(int ms) {
+  constexpr Uint16 kLow = 0x5000, kHigh = 0x9000;  // a short, firm buzz rather than a thump
+  for (auto& [id, controller] : open_) SDL_GameControllerRumble(controller, kLow, kHigh, static_cast<Uint32>(ms));
+}
+
 int GameControllers::StickKey(SDL_JoystickID id, Uint8 axis, Sint16 value) {
   Stick& stick = sticks_[id];
   int& lean = axis == SDL_CONTROLLER_AXIS_LEFTX ? stick.x : stick.y;

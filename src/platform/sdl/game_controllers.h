@@ -25,6 +25,8 @@ class GameControllers {
   // stays where it was), with key 0; or true with key set to the game's key code for a
   // press. False for events that are not a controller's.
   bool Translate(const SDL_Event& in, int& key);
+  // Every open controller rumbles for ms, where it can (one that cannot is left alone).
+  void Rumble(int ms);
 
  private:
   // A stick's lean along one axis: -1, 0 or 1, with some play so that a resting stick that

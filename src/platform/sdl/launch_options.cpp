@@ -105,6 +105,8 @@ std::string UsageText() {
          "  X              put the current piece in the storage bin\n"
          "  R              RESET: replay the stage\n"
          "  Q              QUIT: back to the title screen\n"
+         "  H, F1          on the title screen: how to play (any key closes it)\n"
+         "  V              vibration on and off (a controller's rumble on a refusal)\n"
          "\n"
          "A game controller plays too: the d-pad or the left stick moves the cursor,\n"
          "A lays the piece, X puts it in the bin, Y switches the colour marks,\n"

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/clock.h"
+#include "core/keys.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/shutdown_signals.h"
@@ -166,9 +167,9 @@ bool SdlPlatform::KeyPressed(SDL_Keycode key, Uint16 modifiers, Event& out) {
     ToggleFullscreen();
     return false;
   }
+  // A key the game has no use for still closes the guide.
   const int code = GameKeyOf(key);
-  if (code == 0) return false;
-  out = {EventKind::KeyDown, code, 0, 0, 0};
+  out = {EventKind::KeyDown, code != 0 ? code : kKeyOther, 0, 0, 0};
   return true;
 }
 

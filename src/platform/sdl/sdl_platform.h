@@ -45,6 +45,9 @@ class SdlPlatform : public Platform {
   void Present(const Surface& image, const Rect& dirty) override;
   void PlayWave(std::span<const uint8_t> wave) override;
   MusicLibrary& Music() override;
+  // A desktop has no vibration of its own; its controllers rumble.
+  void Vibrate(int /*ms*/) override {}
+  void Rumble(int ms) override { controllers_.Rumble(ms); }
   std::string ExecutableFolder() override;
   void OpenUrl(const std::string& url) override;
 

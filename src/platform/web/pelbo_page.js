@@ -6,6 +6,7 @@
 
 const PelboPage = (() => {
   const kWidth = 600, kHeight = 400;
+  const kKeyOther = 0x10000;  // core/keys.h
   const kKey = 1, kMouseDown = 2, kMouseMove = 3, kResize = 4, kHidden = 5, kVisible = 6;
   const canvas = document.getElementById('screen');
   const screen = canvas.getContext('2d');
@@ -216,6 +217,9 @@ const PelboPage = (() => {
       // The browser keeps its shortcuts (Ctrl+R and the like); plain keys belong to the game.
       if (gameKeys && !e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
+    } else if (gameKeys && !e.repeat) {
+      // Any other key only closes the guide; the browser keeps its use of it.
+      push({ kind: kKey, key: kKeyOther, button: 0, x: 0, y: 0 });
     }
     startAudio();
   }
@@ -223,7 +227,7 @@ const PelboPage = (() => {
   // Pointer events serve mouse, finger and pen alike: a tap acts at once, and a cancelled
   // pointerdown brings no emulated mouse events after it, so nothing acts twice. The page's
   // own controls (pelbo_controls.js) take their taps themselves.
-  const onControls = (e) => e.target instanceof Element && e.target.closest('.page-control, #colour-marks');
+  const onControls = (e) => e.target instanceof Element && e.target.closest('.page-control, #colour-marks, #vibration');
   let fingersDown = 0;
   function onPointerDown(e) {
     if (e.pointerType !== 'mouse') fingersDown++;
@@ -311,15 +315,15 @@ const PelboPage = (() => {
     // Queues a new lay-out of the page (the controls appeared or moved).
     relayOut: () => resized(),
     // The game's state as the page's controls show it: each watcher is told now and on every change.
-    gameState(inGame, musicOn, soundOn, colourMarks) {
-      PelboPage.game = { inGame, musicOn, soundOn, colourMarks };
+    gameState(inGame, musicOn, soundOn, colourMarks, vibrationOn) {
+      PelboPage.game = { inGame, musicOn, soundOn, colourMarks, vibrationOn };
       gameWatchers.forEach((watch) => watch(PelboPage.game));
     },
     watchGame(watch) {
       gameWatchers.push(watch);
       watch(PelboPage.game);
     },
-    game: { inGame: false, musicOn: true, soundOn: true, colourMarks: false },
+    game: { inGame: false, musicOn: true, soundOn: true, colourMarks: false, vibrationOn: true },
     // Opens a web address in a new tab; during a finger's touch, at its release.
     openUrl(url) {
       if (fingersDown > 0) pendingUrl = url;
@@ -350,6 +354,9 @@ const PelboPage = (() => {
       queue.length = 0;
       document.getElementById('ended').style.display = 'block';
     },
+    // The player has seen the guide, so a first game starts without it: set before the page's
+    // scripts (window.PelboGuideSeen) by what keeps the player's record; the page's tests set it.
+    guideSeen: window.PelboGuideSeen === true,
     runtimeReady: 0,  // milliseconds from navigation to the program compiled and loaded
     firstFrame: 0,  // milliseconds from navigation to the first intro frame on the page
     effectsStarted: 0,  // sound effects that reached the loudspeakers

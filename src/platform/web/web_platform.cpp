@@ -47,8 +47,8 @@ EM_JS(void, page_picture_area, (double* out), {
   HEAPF64.set([a.x, a.y, a.width, a.height], out >> 3);
 });
 EM_JS(void, page_place_canvas, (int x, int y, int w, int h), { PelboPage.placeCanvas(x, y, w, h); });
-EM_JS(void, page_game_state, (int in_game, int music_on, int sound_on, int colour_marks), {
-  PelboPage.gameState(in_game != 0, music_on != 0, sound_on != 0, colour_marks != 0);
+EM_JS(void, page_game_state, (int in_game, int music_on, int sound_on, int colour_marks, int vibration_on), {
+  PelboPage.gameState(in_game != 0, music_on != 0, sound_on != 0, colour_marks != 0, vibration_on != 0);
 });
 EM_JS(void, page_show_canvas, (), { PelboPage.showCanvas(); });
 EM_JS(void, page_put_pixels, (const uint8_t* rgba, int x, int y, int w, int h), {
@@ -57,6 +57,9 @@ EM_JS(void, page_put_pixels, (const uint8_t* rgba, int x, int y, int w, int h), 
 EM_JS(void, page_set_title, (const char* title), { document.title = UTF8ToString(title); });
 EM_JS(void, page_set_icon, (const uint8_t* rgba, int w, int h), { PelboPage.setIcon(HEAPU8, rgba, w, h); });
 EM_JS(void, page_play_wave, (const uint8_t* bytes, int size), { PelboPage.playWave(HEAPU8.slice(bytes, bytes + size)); });
+// pelbo_vibration.js: navigator.vibrate where the browser has it, a controller's rumble.
+EM_JS(void, page_vibrate, (int ms), { if (PelboPage.vibrate) PelboPage.vibrate(ms); });
+EM_JS(void, page_rumble, (int ms), { if (PelboPage.rumble) PelboPage.rumble(ms); });
 EM_JS(void, page_open_url, (const char* url), { PelboPage.openUrl(UTF8ToString(url)); });
 // The keys the page hands to the game: the codes of the game's table of key bindings.
 EM_JS(void, page_game_keys, (const int* codes, int count), {
@@ -127,10 +130,10 @@ void WebPlatform::LayOut() {
 
 void WebPlatform::ReportGameState() {
   const int state = (MainBas.InGame != 0 ? 1 : 0) | (MainBas.MusicOn != 0 ? 2 : 0) | (MainBas.SoundOn != 0 ? 4 : 0) |
-                    (MainBas.ColourMarks != 0 ? 8 : 0);
+                    (MainBas.ColourMarks != 0 ? 8 : 0) | (MainBas.VibrationOn != 0 ? 16 : 0);
   if (state == reported_state_) return;
   reported_state_ = state;
-  page_game_state(state & 1, state & 2, state & 4, state & 8);
+  page_game_state(state & 1, state & 2, state & 4, state & 8, state & 16);
 }
 
 bool WebPlatform::TakePageEvent(Event& event) {
@@ -288,6 +291,10 @@ std::string WebPlatform::ExecutableFolder() {
   folder.resize(folder.size() - 1);
   return folder;
 }
+
+void WebPlatform::Vibrate(int ms) { page_vibrate(ms); }
+
+void WebPlatform::Rumble(int ms) { page_rumble(ms); }
 
 void WebPlatform::OpenUrl(const std::string& url) { page_open_url(url.c_str()); }
 

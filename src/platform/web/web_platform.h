@@ -47,6 +47,8 @@ class WebPlatform : public Platform {
   bool SuppliedPicture(const std::string& name, Surface& pixels, std::vector<uint8_t>& file) override;
   bool FetchAhead(const std::vector<std::string>& names) override;
   MusicLibrary& Music() override { return music_; }
+  void Vibrate(int ms) override;
+  void Rumble(int ms) override;
   std::string ExecutableFolder() override;
   void OpenUrl(const std::string& url) override;
 

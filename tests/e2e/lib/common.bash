@@ -126,6 +126,8 @@ e2e_init() {
   ASSET_DIR="$(find_asset_dir)"
   [ -f "$ASSET_DIR/pictures/picIntro.png" ] || fail "no reference pictures in $ASSET_DIR/pictures"
   unset WAYLAND_DISPLAY
+  # A player who has seen the guide: space starts a game at once (guide.sh unsets it).
+  export PELBO_GUIDE_SEEN=1
 }
 
 # start_x [wm]: a private X server on a free display, with openbox when "wm" is given.

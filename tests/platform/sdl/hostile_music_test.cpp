@@ -51,6 +51,7 @@ Outcome PlayWith(const fs::path& folder) {
   ResetProgram(os);
   Outcome out;
   const auto began = Clock::now();
+  MainBas.GuideSeen = kTrue;  // space starts a game at once
   Form_Load();
   os.ShowWindow();
   Form_Shown();

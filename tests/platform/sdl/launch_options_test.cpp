@@ -104,7 +104,7 @@ TEST(LaunchOptionsUsage, NamesEveryOptionKeyAndMouseAction) {
   const std::string usage = UsageText();
   for (const char* word : {"--scale N", "--fullscreen", "--windowed", "--help", "--version", "Space", "Escape", "M ",
                            "S ", "F11", "Alt+Enter", "PelboColors.snd", "click a board cell", "click the current piece",
-                           "storage bin", "RESET", "QUIT"}) {
+                           "storage bin", "RESET", "QUIT", "  H, F1 ", "  V "}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
 }

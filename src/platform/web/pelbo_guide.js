@@ -1,0 +1,25 @@
+// The guide's control on touch screens, where there is no H or F1: in the strip of the
+// page's controls, on the intro only. It sends H, as the key does; the guide itself is the
+// game's, drawn into its picture, and any tap closes it.
+'use strict';
+
+(() => {
+  const kKeyH = 72;
+  const strip = document.getElementById('controls');
+  if (!strip) return;
+  const button = document.createElement('button');
+  button.id = 'control-guide';
+  button.className = 'page-control';
+  button.type = 'button';
+  button.tabIndex = -1;  // never the keyboard's focus: space and Enter belong to the game
+  button.setAttribute('aria-label', 'How to play');
+  button.append('Guide', Object.assign(document.createElement('span'), { className: 'state' }, { textContent: 'how' }));
+  // It acts on a whole tap, released on it: a swipe that only starts here does nothing.
+  button.addEventListener('pointerdown', (e) => { e.stopPropagation(); e.preventDefault(); });
+  button.addEventListener('click', (e) => {
+    e.stopPropagation();
+    if (!PelboPage.game.inGame) PelboPage.pressKey(kKeyH);
+  });
+  PelboPage.watchGame((game) => { button.disabled = game.inGame; });
+  strip.insertBefore(button, document.getElementById('control-music'));
+})();
