@@ -266,8 +266,8 @@ Figure TwoFemales() {
   // Two linked signs: the right ring passes over the left one at the top crossing and under it
   // at the bottom crossing.
   const V2 a{16, 15}, b{32, 15};
-  auto left = [a](V2 p) { return FemaleSign(p, a, 11.8, 5.6, 45.5, 37, 5.8, 3.2); };
-  auto right = [b](V2 p) { return FemaleSign(p, b, 11.8, 5.6, 45.5, 37, 5.8, 3.2); };
+  auto left = [a](V2 p) { return FemaleSign(p, a, 11.8, 5.6, 45.5, 37, 5.2, 3.2); };
+  auto right = [b](V2 p) { return FemaleSign(p, b, 11.8, 5.6, 45.5, 37, 5.2, 3.2); };
   const double cy = a.y;
   return {{right, [cy](V2 p) { return p.y >= cy; }}, {left, {}}, {right, [cy](V2 p) { return p.y < cy; }}};
 }
