@@ -109,7 +109,7 @@ void IntroLogo(Image& img, const Sources& src) {
   struct Line {
     const char* text;
     float cap, weight, y;
-  } lines[] = {{"PELBO", 16.5f, 5.2f, 4.3f}, {"COLORS", 16.5f, 5.2f, 26.f}};
+  } lines[] = {{"PELBO", 15.f, 4.8f, 6.f}, {"COLORS", 15.f, 4.8f, 26.5f}};
   for (const auto& l : lines) {
     const float w = InkWidth(src.letters, l.text, l.cap, l.weight, wide, slant, gap);
     const DisplayText t = LayoutDisplay(src.letters, l.text, l.cap, l.weight, wide, slant, gap, 300 - w / 2, l.y);
