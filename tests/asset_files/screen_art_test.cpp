@@ -77,6 +77,15 @@ TEST_F(PlaygroundArt, BoardFrameIsBlack) {
   }
 }
 
+// Nothing crowds the buttons: under RESET and QUIT (the panel's last rows) no letter of the
+// credit line or anything else as bright.
+TEST_F(PlaygroundArt, NothingBrightUnderTheButtons) {
+  int bright = 0;
+  for (int y = 395; y < 400; ++y)
+    for (int x = 399; x < 600; ++x) bright += Luma(img.At(x, y)) > 140;
+  EXPECT_EQ(bright, 0);
+}
+
 TEST_F(PlaygroundArt, GridLinesAreBlackAlongTheirWholeLength) {
   for (int i = 0; i <= 6; ++i) {
     const int line = 52 + 49 * i;
