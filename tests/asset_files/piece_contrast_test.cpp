@@ -132,8 +132,9 @@ class PieceContrast : public testing::Test {
       for (int s = 0; s < kShapes; ++s) {
         const int x0 = kPiece * (s + 1);
         hues_[h].outer[s] = MeanLuminance(strip, x0, 0, bands_[s].outer);
-        hues_[h].selfContrast[s] =
-            bands_[s].inner.empty() ? 1 : ContrastRatio(hues_[h].outer[s], MeanLuminance(strip, x0, 0, bands_[s].inner));
+        hues_[h].selfContrast[s] = bands_[s].inner.empty()
+                                       ? 1
+                                       : ContrastRatio(hues_[h].outer[s], MeanLuminance(strip, x0, 0, bands_[s].inner));
       }
     }
   }
@@ -188,8 +189,8 @@ TEST_F(PieceContrast, ShapesCarryEvenWeight) {
   const RgbImage& mask = Picture(StripPath(0));
   int least = kPiece * kPiece, most = 0;
   for (int c = 1; c <= kShapes; ++c) {
-    const int ink = int(ShareOf(mask, {kPiece * c, 0, kPiece, kPiece}, [](Pixel p) { return p == kBlack; }) *
-                        kPiece * kPiece + 0.5);
+    const int ink = int(
+        ShareOf(mask, {kPiece * c, 0, kPiece, kPiece}, [](Pixel p) { return p == kBlack; }) * kPiece * kPiece + 0.5);
     RecordProperty("ink_" + std::to_string(c), std::to_string(ink));
     std::cout << "ink of shape " << c << ": " << ink << "\n";
     least = std::min(least, ink), most = std::max(most, ink);

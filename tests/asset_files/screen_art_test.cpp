@@ -183,7 +183,8 @@ TEST_F(IntroArt, TitleKeepsAMarginBelowTheTopEdge) {
     int logo = 0;
     for (int x = 0; x < 600; ++x) {
       const Pixel p = intro.At(x, y);
-      const double d = std::max({std::abs(p.r - sum[0] / 100), std::abs(p.g - sum[1] / 100), std::abs(p.b - sum[2] / 100)});
+      const double d =
+          std::max({std::abs(p.r - sum[0] / 100), std::abs(p.g - sum[1] / 100), std::abs(p.b - sum[2] / 100)});
       logo += d > 30;
     }
     RecordProperty("title_pixels_in_row_" + std::to_string(y), logo);

@@ -1,5 +1,6 @@
-// Colour marks: eight marks that differ in shape, in one corner of every piece but the wild key; and, over the real sprite pixels, every pair of hues told
-// apart by colour or mark under simulated protanopia, deuteranopia and tritanopia.
+// Colour marks: eight marks that differ in shape, in one corner of every piece but the wild
+// key; and, over the real sprite pixels, every pair of hues told apart by colour or mark under
+// simulated protanopia, deuteranopia and tritanopia.
 #include <gtest/gtest.h>
 
 #include <algorithm>

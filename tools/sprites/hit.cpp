@@ -39,8 +39,8 @@ struct FrameShape {
 // the middle is the star itself, scaled down, so it always shows eight points (a window cut
 // along the outline at a fixed depth would leave only a blocky pinhole in the small middle).
 // The glow shines while the star is whole; then sparks fly off its diagonal points.
-constexpr FrameShape kShapes[kFrames] = {{6.6, 0, 0, 0, 0},       {10, 0, 3, 3, 0},        {13.4, 0, 6, 4, 0},
-                                         {16.8, 0, 9, 4, 0},      {16.8, 0.5, 12, 0, 14},  {16.8, 0.62, 14, 0, 15},
+constexpr FrameShape kShapes[kFrames] = {{6.6, 0, 0, 0, 0},       {10, 0, 3, 3, 0},       {13.4, 0, 6, 4, 0},
+                                         {16.8, 0, 9, 4, 0},      {16.8, 0.5, 12, 0, 14}, {16.8, 0.62, 14, 0, 15},
                                          {16.8, 0.72, 16, 0, 16}, {16.8, 0.8, 18, 0, 17}, {16.8, 0.85, 20, 0, 0}};
 // The light figure is wrapped in a dark edge of this width, inside and out.
 constexpr double kEdge = 0.9;
@@ -66,7 +66,8 @@ bool Spark(const FrameShape& s, int x, int y) {
   if (s.sparks == 0) return false;
   for (int k = 0; k < 4; ++k) {
     const double a = -M_PI / 4 + Radians(s.turn) + k * M_PI / 2;
-    const int sx = int(std::floor(kCentre.x + s.sparks * std::cos(a))), sy = int(std::floor(kCentre.y + s.sparks * std::sin(a)));
+    const int sx = int(std::floor(kCentre.x + s.sparks * std::cos(a))),
+              sy = int(std::floor(kCentre.y + s.sparks * std::sin(a)));
     if ((x == sx || x == sx + 1) && (y == sy || y == sy + 1)) return true;
   }
   return false;
