@@ -1,6 +1,7 @@
 #pragma once
-// Where the colour mark of each shape goes: in room the figure leaves free, so the mark
-// never hides the piece's own shape.
+// Where the colour mark of each shape goes: the same corner of every piece, so the eye finds
+// it without searching. The mark's own black rim keeps its letter apart from the figure it
+// may lie on.
 #include <array>
 
 #include "core/picture_holders.h"
@@ -10,13 +11,14 @@ namespace pelbo {
 // Marks keep this far from the square's edge, clear of the yellow of the board cursor.
 inline constexpr int kMarkEdgeMargin = 2;
 
-// For each shape of the mask strip (48 x 48 columns, black where the figure is): the spot
-// whose mark rectangle covers the fewest figure pixels, then touches the fewest within a
-// pixel around it, nearest the bottom right corner among equals. The wild key (shape 0) gets no mark; its
-// spot is left at (0, 0).
-std::array<MarkSpot, kPieceShapes> FindMarkSpots(const Surface& mask_strip);
+// The bottom right corner of a piece's 48 x 48 square, inside the margin.
+inline constexpr int kMarkedSquare = 48;
+inline constexpr MarkSpot kMarkSpot{kMarkedSquare - kMarkEdgeMargin - kColourMarkW,
+                                    kMarkedSquare - kMarkEdgeMargin - kColourMarkH};
 
-// Figure pixels of shape's mask under the mark rectangle at spot grown by air pixels.
-int FigurePixelsUnderMark(const Surface& mask_strip, int shape, MarkSpot spot, int air = 0);
+// The spot of each shape of a mask strip (48 x 48 columns): kMarkSpot for the ordinary
+// shapes. The wild key (shape 0) gets no mark, and a strip too small for eleven shapes no
+// spots; those are left at (0, 0).
+std::array<MarkSpot, kPieceShapes> FindMarkSpots(const Surface& mask_strip);
 
 }  // namespace pelbo

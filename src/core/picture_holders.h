@@ -31,8 +31,8 @@ struct PictureHolderFrm {
   Surface picFonte;
   Surface picScrollBuffer;
   Surface icon;  // the window icon, 32 x 32
-  // Colour marks (figures above masks, one cell per hue) and where each shape leaves room
-  // for its mark; the frame of the keyboard's board cursor (figure above mask).
+  // Colour marks (figures above masks, one cell per hue) and where each shape carries its
+  // mark; the frame of the keyboard's board cursor (figure above mask).
   Surface sprColourMarks;
   std::array<MarkSpot, kPieceShapes> markSpots{};
   Surface sprBoardCursor;

@@ -89,31 +89,72 @@ INSTANTIATE_TEST_SUITE_P(AudioAssets, EffectWave,
                                          EffectCase{"effect104.wav", 11025, 16, 64158}),
                          [](const auto& info) { return std::string(info.param.file).substr(0, 9); });
 
-// The refusal has to carry over the music's bass and keys, which fill the octaves up to
-// 500 Hz: most of its energy lies between 350 Hz and 2.8 kHz (the octaves of 500 Hz to 2 kHz),
-// little below.
-TEST(EffectSpectrum, RefusalSitsAboveTheMusicsBass) {
-  const std::vector<uint8_t> b = ReadBytes("assets/sounds/effect102.wav");
-  ASSERT_GT(b.size(), 44u);
-  const double rate = Le32(b, 24);
+// An 8-bit effect's samples, -1..1, and its rate.
+struct Samples {
   std::vector<double> x;
-  for (size_t i = 44; i < b.size(); ++i) x.push_back((b[i] - 128) / 128.0);
-  const size_t n = x.size();
-  double low = 0, band = 0, total = 0;
-  for (size_t k = 1; k < n / 2; ++k) {  // a plain DFT: the sound is short
+  double rate = 0;
+};
+Samples ReadEffect8(const std::string& file) {
+  const std::vector<uint8_t> b = ReadBytes("assets/sounds/" + file);
+  Samples s;
+  if (b.size() <= 44) return s;
+  s.rate = Le32(b, 24);
+  for (size_t i = 44; i < b.size(); ++i) s.x.push_back((b[i] - 128) / 128.0);
+  return s;
+}
+
+// Power of the samples between lo and hi Hz, by a plain DFT (the sounds are short).
+double BandPower(const Samples& s, double lo, double hi) {
+  const size_t n = s.x.size();
+  double power = 0;
+  for (size_t k = 1; k < n / 2; ++k) {
+    const double hz = static_cast<double>(k) * s.rate / static_cast<double>(n);
+    if (hz < lo || hz >= hi) continue;
     double re = 0, im = 0;
     for (size_t i = 0; i < n; ++i) {
       const double phase = 2 * 3.14159265358979323846 * static_cast<double>(k * i % n) / static_cast<double>(n);
-      re += x[i] * std::cos(phase);
-      im -= x[i] * std::sin(phase);
+      re += s.x[i] * std::cos(phase);
+      im -= s.x[i] * std::sin(phase);
     }
-    const double power = re * re + im * im, hz = static_cast<double>(k) * rate / static_cast<double>(n);
-    total += power;
-    if (hz < 350) low += power;
-    if (hz >= 350 && hz < 2800) band += power;
+    power += re * re + im * im;
   }
-  EXPECT_GT(band / total, 0.8);
-  EXPECT_LT(low / total, 0.1);
+  return power;
+}
+
+double Decibels(double ratio) { return 10 * std::log10(ratio); }
+
+// The refusal has to carry over the music's bass and keys, which fill the octaves up to
+// 500 Hz: most of its energy lies between 350 Hz and 2.8 kHz (the octaves of 500 Hz to 2 kHz),
+// little below. And it sounds clear, not nasal: its 2 kHz octave well under its 500 Hz one.
+TEST(EffectSpectrum, RefusalSitsAboveTheMusicsBassWithoutANasalEdge) {
+  const Samples s = ReadEffect8("effect102.wav");
+  ASSERT_FALSE(s.x.empty());
+  const double total = BandPower(s, 0, s.rate / 2);
+  EXPECT_GT(BandPower(s, 350, 2800) / total, 0.8);
+  EXPECT_LT(BandPower(s, 0, 350) / total, 0.1);
+  const double nasal = Decibels(BandPower(s, 1414, 2828) / BandPower(s, 354, 707));
+  RecordProperty("refusal_2k_against_500_db", std::to_string(nasal));
+  EXPECT_LT(nasal, -8.0);
+}
+
+// The knock has a body: its 125 Hz octave no more than 10 dB under its 1 kHz octave, where
+// the knock rings.
+TEST(EffectSpectrum, KnockHasALowBody) {
+  const Samples s = ReadEffect8("effect101.wav");
+  ASSERT_FALSE(s.x.empty());
+  const double body = Decibels(BandPower(s, 88, 177) / BandPower(s, 707, 1414));
+  RecordProperty("knock_125_against_1k_db", std::to_string(body));
+  EXPECT_GT(body, -10.0);
+}
+
+// The line clear rings out into silence, not into the grain of 8 bits: most of its last
+// 100 ms is exact silence.
+TEST(EffectSpectrum, LineClearRingsOutIntoSilence) {
+  const Samples s = ReadEffect8("effect103.wav");
+  ASSERT_GT(s.x.size(), 2205u);
+  const auto tail = static_cast<size_t>(s.rate / 10);
+  const auto silent = std::count(s.x.end() - static_cast<std::ptrdiff_t>(tail), s.x.end(), 0.0);
+  EXPECT_GT(static_cast<double>(silent) / static_cast<double>(tail), 0.8);
 }
 
 const char* const kModulePath = "assets/music/PelboColors.snd";

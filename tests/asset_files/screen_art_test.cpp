@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "tests/support/art_measures.h"
 #include "tests/support/asset_image.h"
@@ -74,6 +75,15 @@ TEST_F(PlaygroundArt, BoardFrameIsBlack) {
   for (int x = 0; x <= 398; ++x) {
     for (int y : {0, 1, 2, 3, 395, 396, 397, 398, 399}) ASSERT_EQ(img.At(x, y), kBlack) << x << "," << y;
   }
+}
+
+// Nothing crowds the buttons: under RESET and QUIT (the panel's last rows) no letter of the
+// credit line or anything else as bright.
+TEST_F(PlaygroundArt, NothingBrightUnderTheButtons) {
+  int bright = 0;
+  for (int y = 395; y < 400; ++y)
+    for (int x = 399; x < 600; ++x) bright += Luma(img.At(x, y)) > 140;
+  EXPECT_EQ(bright, 0);
 }
 
 TEST_F(PlaygroundArt, GridLinesAreBlackAlongTheirWholeLength) {
@@ -161,14 +171,35 @@ TEST_F(IntroArt, HighlightedLinkRecoloursOnlyTheLetters) {
   EXPECT_LT(std::abs((firstColumn + lastColumn) - 140), 6) << "address not centred";
 }
 
+// The title stands clear of the window's top edge: in its two top rows nothing but the grainy
+// background (no pixel further than the grain from the mean of the row's empty left part).
+TEST_F(IntroArt, TitleKeepsAMarginBelowTheTopEdge) {
+  for (int y = 0; y < 2; ++y) {
+    double sum[3] = {0, 0, 0};
+    for (int x = 0; x < 100; ++x) {
+      const Pixel p = intro.At(x, y);
+      sum[0] += p.r, sum[1] += p.g, sum[2] += p.b;
+    }
+    int logo = 0;
+    for (int x = 0; x < 600; ++x) {
+      const Pixel p = intro.At(x, y);
+      const double d =
+          std::max({std::abs(p.r - sum[0] / 100), std::abs(p.g - sum[1] / 100), std::abs(p.b - sum[2] / 100)});
+      logo += d > 30;
+    }
+    RecordProperty("title_pixels_in_row_" + std::to_string(y), logo);
+    EXPECT_EQ(logo, 0) << "title pixels in row " << y;
+  }
+}
+
 TEST_F(IntroArt, EverythingAroundThePaintingKeepsItsPixels) {
-  // The hashes of the intro screen as it was laid out before the rider was repainted: the
-  // painting may change, the title, link, frame, key legends and scroll band may not.
+  // The hashes of the intro screen around the painting (the title as laid out with its margin
+  // above): the painting may change, the title, link, frame, key legends and scroll band may not.
   const struct {
     const char* what;
     Rect r;
     uint64_t hash;
-  } regions[] = {{"title", {0, 0, 600, 52}, 0x70419fb97036bd82ull},
+  } regions[] = {{"title", {0, 0, 600, 52}, 0x0ecf78c54ba15827ull},
                  {"link row", {0, 52, 600, 10}, 0x0f2d01b4394522c9ull},
                  {"frame top", {0, 62, 600, 13}, 0x5d2d4b33285a1e18ull},
                  {"left of the painting", {0, 75, 154, 221}, 0xe2ae1b0a2986f782ull},

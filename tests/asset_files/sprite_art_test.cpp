@@ -401,30 +401,45 @@ TEST(SpriteArt, ScrollTextLettersAreSolidAndDistinct) {
   }
 }
 
-// The window icon: the duck on its light ground, opaque.
-TEST(SpriteArt, WindowIconShowsAYellowDuckOnALightGround) {
+// The game's own pieces in its four clearest hues: how many pixels of each an icon shows.
+struct IconHues {
+  int green = 0, magenta = 0, cyan = 0, yellow = 0;
+  void Count(Pixel p) {
+    green += p.g > p.r + 40 && p.g > p.b + 40;
+    magenta += p.r > 150 && p.b > 120 && p.g < 110;
+    cyan += p.g > 150 && p.b > 150 && p.r < 140;
+    yellow += p.r > 200 && p.g > 160 && p.b < 90;
+  }
+  void ExpectEach(int least) const {
+    EXPECT_GE(green, least) << "no green star";
+    EXPECT_GE(magenta, least) << "no magenta heart";
+    EXPECT_GE(cyan, least) << "no cyan ring";
+    EXPECT_GE(yellow, least) << "no yellow plus";
+  }
+};
+
+// The window icon: four pieces on the dark blue board, opaque to its edges.
+TEST(SpriteArt, WindowIconShowsThePiecesOnTheBoard) {
   const RgbImage icon = LoadAssetImage("assets/icon/pelbo-colors-32.png");
   ASSERT_EQ(icon.width, 32);
   const Pixel corner = icon.At(0, 0);
-  EXPECT_GT(corner.r + corner.g + corner.b, 600) << "ground is not light";
-  int yellow = 0, red = 0, clear = 0;
+  EXPECT_TRUE(corner.b > corner.r + 20 && Luma(corner) < 110) << "the ground is not the board's dark blue";
+  IconHues hues;
+  int clear = 0;
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      const Pixel p = icon.At(x, y);
-      yellow += p.r > 200 && p.g > 160 && p.b < 90;
-      red += p.r > 170 && p.g < 110 && p.b < 110;
+      hues.Count(icon.At(x, y));
       clear += icon.AlphaAt(x, y) != 255;
     }
-  EXPECT_GT(yellow, 32 * 32 / 10);
-  EXPECT_GT(red, 0) << "no red beak";
+  hues.ExpectEach(8);
   EXPECT_EQ(clear, 0) << "the window icon must be opaque";
 }
 
-// The installed desktop icons: the duck cut out, so that it shows on a dark panel as on a
-// light one. The ground is fully transparent, the duck fully opaque inside its outline, and
-// the edge is a thin anti-aliased rim (no pale fringe of a ground that was cut away); at 16 px
-// the outline stays dark and closed around the yellow.
-TEST(SpriteArt, DesktopIconsAreTheDuckCutOut) {
+// The installed desktop icons: the tile cut out, so that it shows on a dark panel as on a
+// light one. The ground is fully transparent, the tile fully opaque inside its outline, and
+// the edge is a thin anti-aliased rim that stays dark all round (no pale fringe of a ground
+// that was cut away, no piece running into the panel).
+TEST(SpriteArt, DesktopIconsAreTheTileOfPiecesCutOut) {
   for (int size : {16, 32, 48, 64, 128, 256}) {
     SCOPED_TRACE(testing::Message() << size << " px");
     const RgbImage icon = LoadAssetImage("assets/icon/desktop/pelbo-colors-" + std::to_string(size) + ".png");
@@ -433,42 +448,28 @@ TEST(SpriteArt, DesktopIconsAreTheDuckCutOut) {
     for (const auto& [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}}) {
       EXPECT_EQ(icon.AlphaAt(x, y), 0) << "corner " << x << "," << y;
     }
-    int opaque = 0, partial = 0, yellow = 0, red = 0, pale_edge = 0;
+    IconHues hues;
+    int opaque = 0, partial = 0, pale_edge = 0;
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < size; ++x) {
         const uint8_t a = icon.AlphaAt(x, y);
         const Pixel p = icon.At(x, y);
         opaque += a == 255;
         partial += a > 0 && a < 255;
-        if (a == 255) {
-          yellow += p.r > 200 && p.g > 160 && p.b < 90;
-          red += p.r > 170 && p.g < 110 && p.b < 110;
-        } else if (a > 0) {
-          pale_edge += Luma(p) > 180;  // the outline is dark brown; a light edge pixel is a fringe
-        }
+        if (a == 255) hues.Count(p);
+        if (a == 0) continue;
+        bool edge = false;
+        const int next[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+        for (const auto& n : next)
+          edge |= n[0] < 0 || n[1] < 0 || n[0] >= size || n[1] >= size || icon.AlphaAt(n[0], n[1]) == 0;
+        pale_edge += edge && Luma(p) > 100;
       }
-    // The duck covers about two fifths of the square; its anti-aliased rim is about a pixel
-    // deep, and at 16 px, where a soft edge reads as a blur, less.
-    EXPECT_GT(opaque, size * size * 35 / 100);
-    EXPECT_LT(partial, size * (size == 16 ? 2 : 6));
+    // The tile fills most of the square; its anti-aliased rim is about a pixel deep.
+    EXPECT_GT(opaque, size * size * 80 / 100);
+    EXPECT_LT(partial, size * 6);
     EXPECT_EQ(pale_edge, 0);
-    EXPECT_GT(yellow, size * size / 6);
-    EXPECT_GT(red, 0) << "no red beak";
+    hues.ExpectEach(size * size / 400 + 1);
   }
-  // At 16 px: every yellow pixel that touches the outside lies behind a dark outline pixel.
-  const RgbImage small = LoadAssetImage("assets/icon/desktop/pelbo-colors-16.png");
-  ASSERT_EQ(small.width, 16);
-  int exposed = 0;
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) {
-      const Pixel p = small.At(x, y);
-      if (small.AlphaAt(x, y) < 255 || !(p.r > 200 && p.g > 160 && p.b < 90)) continue;
-      const int next[4][2] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
-      for (const auto& n : next) {
-        exposed += n[0] < 0 || n[1] < 0 || n[0] >= 16 || n[1] >= 16 || small.AlphaAt(n[0], n[1]) < 128;
-      }
-    }
-  EXPECT_EQ(exposed, 0) << "yellow runs into the transparent ground without an outline";
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ for size in 16 32 48 64 128 256; do
   icon="$R/share/icons/hicolor/${size}x${size}/apps/pelbo-colors.png"
   got="$("$IM_CONVERT" "$icon" -format '%wx%h' info:)"
   [ "$got" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $got"
-  # The duck cut out: a transparent corner (a ground there shows as a tile on a dark panel).
+  # The tile of pieces cut out: a transparent corner (a ground there shows as a tile on a dark panel).
   corner="$("$IM_CONVERT" "$icon" -format '%[fx:p{0,0}.a]' info:)"
   [ "$corner" = 0 ] || fail "the ${size}x${size} icon has a ground (alpha $corner in its corner)"
 done

@@ -27,7 +27,7 @@ grep -Eq '(user|program) specified location: 212, 184' <<<"$hints" ||
 geometry="$(xwininfo -id "$WIN" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')"
 [ "$geometry" = 600x400 ] || fail "client area is $geometry, expected 600x400"
 
-# The icon: 32 x 32 and pixel for pixel the duck of the icon picture, colours in order.
+# The icon: 32 x 32 and pixel for pixel the icon picture, colours in order.
 icon_prop="$(xprop -id "$WIN" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//' | tr -d ' ')"
 [ -n "$icon_prop" ] || fail "_NET_WM_ICON is not set"
 IFS=, read -r icon_w icon_h _ <<<"$icon_prop"

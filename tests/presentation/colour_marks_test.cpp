@@ -1,6 +1,6 @@
-// Colour marks: eight marks that differ in shape, never over a piece's own figure, drawn on
-// every piece but the wild key; and, over the real sprite pixels, every pair of hues told
-// apart by colour or mark under simulated protanopia, deuteranopia and tritanopia.
+// Colour marks: eight marks that differ in shape, in one corner of every piece but the wild
+// key; and, over the real sprite pixels, every pair of hues told apart by colour or mark under
+// simulated protanopia, deuteranopia and tritanopia.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,20 +83,14 @@ TEST_F(ColourMarksTest, FiguresAreBlackOutsideTheirMasks) {
       }
 }
 
-TEST_F(ColourMarksTest, EveryShapesMarkLiesClearOfItsFigureInsideTheSquare) {
-  const Surface& masks = frm().sprSymbolSet[0];
+// One place for every mark, so the eye never searches: the bottom right corner of the square,
+// inside the margin that keeps it clear of the board cursor.
+TEST_F(ColourMarksTest, EveryShapesMarkSitsInTheSameCornerOfTheSquare) {
   for (int shape = 1; shape <= kShapes; ++shape) {
     const MarkSpot spot = frm().markSpots[static_cast<size_t>(shape)];
-    EXPECT_EQ(FigurePixelsUnderMark(masks, shape, spot), 0) << "shape " << shape;
-    EXPECT_GE(spot.x, kMarkEdgeMargin) << "shape " << shape;
-    EXPECT_GE(spot.y, kMarkEdgeMargin) << "shape " << shape;
-    EXPECT_LE(spot.x + kColourMarkW + kMarkEdgeMargin, kPieceSize) << "shape " << shape;
-    EXPECT_LE(spot.y + kColourMarkH + kMarkEdgeMargin, kPieceSize) << "shape " << shape;
+    EXPECT_EQ(spot.x + kColourMarkW + kMarkEdgeMargin, kPieceSize) << "shape " << shape;
+    EXPECT_EQ(spot.y + kColourMarkH + kMarkEdgeMargin, kPieceSize) << "shape " << shape;
   }
-  // A figure that leaves no room: the spot with the least of it covered, found all the same.
-  Surface full(kPieceSize * kPieceShapes, kPieceSize, kBlack);
-  const auto spots = FindMarkSpots(full);
-  EXPECT_EQ(FigurePixelsUnderMark(full, 4, spots[4]), kColourMarkW * kColourMarkH);
   EXPECT_EQ(FindMarkSpots(Surface(10, 10))[4].x, 0) << "a strip too small gives no spots";
 }
 

@@ -2,13 +2,12 @@
 // the current piece and the buttons, and how they behave inside a running action.
 #include <gtest/gtest.h>
 
+#include "assets/pictures.h"
 #include "game_fixture.h"
 #include "presentation/screen.h"
 
 namespace pelbo {
 namespace {
-
-constexpr Pixel kCursorYellow = Rgb(255, 214, 0);
 
 class KeyboardPlayTest : public test::InGameTest {
  protected:
@@ -16,9 +15,11 @@ class KeyboardPlayTest : public test::InGameTest {
     os.KeyAt(os.Milliseconds() + 1, key);
     RunFor(1000);
   }
+  // The cursor's gold frame on the cell: its left side and its bottom right corner.
   static bool FrameAt(int col, int row) {
-    return MainForm.Image.At(CellX(col), CellY(row) + 20) == kCursorYellow &&
-           MainForm.Image.At(CellX(col) + 47, CellY(row) + 47) == kCursorYellow;
+    const Surface& frame = BufferFrm().sprBoardCursor;
+    return MainForm.Image.At(CellX(col), CellY(row) + 20) == frame.At(0, 20) &&
+           MainForm.Image.At(CellX(col) + 47, CellY(row) + 47) == frame.At(47, 47);
   }
   static bool SameCell(const Surface& a, int col, int row) {
     for (int y = CellY(row); y < CellY(row) + kPieceSize; ++y)

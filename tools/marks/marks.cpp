@@ -7,10 +7,11 @@
 // Layout: eight cells of 9 x 10 side by side, figure rows 0..9 above mask rows 10..19.
 //
 // sprBoardCursor.png: the frame of the keyboard's board cursor, one cell of 48 x 48, figure
-// rows above mask rows: two pixels of warm yellow along the cell's edge and a black pixel
+// rows above mask rows: two pixels of bevelled gold along the cell's edge and a black pixel
 // inside them, so it shows on light and dark backdrops alike and leaves the piece inside.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -68,14 +69,26 @@ int main(int argc, char** argv) {
   }
   tools::WritePng(std::string(argv[1]) + "/assets/pictures/sprColourMarks.png", img, true);
 
-  constexpr int kCell = 48, kYellow = 2, kRim = 3;
-  const tools::Rgb8 yellow{255, 214, 0};
+  // The cursor in the chrome of the game's buttons: a gold frame lit from the top left, lighter
+  // along its outer edge and on its top and left sides, deeper gold on its bottom and right
+  // sides, and a black line inside it.
+  constexpr int kCell = 48, kGold = 2, kRim = 3;
   tools::Image8 cursor(kCell, kCell * 2, black);
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell; ++x) {
       const int edge = std::min(std::min(x, y), std::min(kCell - 1 - x, kCell - 1 - y));
-      cursor.at(x, y) = edge < kYellow ? yellow : black;
       cursor.at(x, kCell + y) = edge < kRim ? black : white;
+      if (edge >= kGold) continue;
+      // 0 at the top left corner, 1 at the bottom right one.
+      const double t = double(x + y) / (2 * (kCell - 1));
+      const bool lit = std::min(x, y) == edge;  // on the top or left side
+      const double light = (edge == 0 ? 0.3 : -0.1) + (lit ? 0.3 : -0.3) + 0.4 * (0.5 - t);
+      const tools::Rgb8 gold{255, 214, 0}, pale{255, 246, 190}, deep{196, 120, 0};
+      auto mix = [](tools::Rgb8 a, tools::Rgb8 b, double k) {
+        auto ch = [k](int u, int v) { return uint8_t(std::lround(u + (v - u) * k)); };
+        return tools::Rgb8{ch(a.r, b.r), ch(a.g, b.g), ch(a.b, b.b)};
+      };
+      cursor.at(x, y) = light >= 0 ? mix(gold, pale, std::min(1.0, light)) : mix(gold, deep, std::min(1.0, -light * 2));
     }
   }
   tools::WritePng(std::string(argv[1]) + "/assets/pictures/sprBoardCursor.png", cursor);

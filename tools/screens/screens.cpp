@@ -109,7 +109,7 @@ void IntroLogo(Image& img, const Sources& src) {
   struct Line {
     const char* text;
     float cap, weight, y;
-  } lines[] = {{"PELBO", 16.5f, 5.2f, 4.3f}, {"COLORS", 16.5f, 5.2f, 26.f}};
+  } lines[] = {{"PELBO", 15.f, 4.8f, 6.f}, {"COLORS", 15.f, 4.8f, 26.5f}};
   for (const auto& l : lines) {
     const float w = InkWidth(src.letters, l.text, l.cap, l.weight, wide, slant, gap);
     const DisplayText t = LayoutDisplay(src.letters, l.text, l.cap, l.weight, wide, slant, gap, 300 - w / 2, l.y);
@@ -277,26 +277,44 @@ void Ring(Image& img, V2 c, const RingStyle& st) {
     }
 }
 
+// The side panel: calm tiles laid in a running bond (each row shifted by half a tile), so no
+// line runs the panel's length to echo the board's grid; soft grout, little variation.
 void Mosaic(Image& img) {
   const int pitch = 10, x0 = 399;
   for (int y = 0; y < kH; ++y)
     for (int x = x0; x < kW; ++x) {
-      const int tx = (x - x0 + 5) / pitch, ty = (y + 5) / pitch;
-      const int ix = (x - x0 + 5) % pitch, iy = (y + 5) % pitch;
+      const int ty = (y + 5) / pitch, iy = (y + 5) % pitch;
+      const int shift = ty % 2 == 0 ? 0 : pitch / 2;
+      const int tx = (x - x0 + 5 + shift) / pitch, ix = (x - x0 + 5 + shift) % pitch;
       const float t = Clamp01((ty * pitch) / float(kH));
-      Rgb base = Mix(Rgb{22, 34, 86}, Rgb{34, 44, 70}, Smooth(0.f, 0.5f, t));
-      base = Mix(base, Rgb{70, 68, 30}, Smooth(0.35f, 1.f, t));
-      const float vary = 0.82f + 0.36f * HashUnit(tx, ty, 1301);
-      const float tint = (HashUnit(tx, ty, 1303) - 0.5f) * 10;
+      Rgb base = Mix(Rgb{24, 34, 84}, Rgb{32, 42, 72}, Smooth(0.f, 0.5f, t));
+      base = Mix(base, Rgb{58, 58, 34}, Smooth(0.35f, 1.f, t));
+      const float vary = 0.93f + 0.14f * HashUnit(tx, ty, 1301);
+      const float tint = (HashUnit(tx, ty, 1303) - 0.5f) * 5;
       Rgb c = base * vary + Rgb{tint, tint * 0.5f, -tint};
-      c = c * (0.94f + 0.12f * HashUnit(x, y, 1307));
+      c = c * (0.97f + 0.06f * HashUnit(x, y, 1307));
       if (ix == 0 || iy == 0)
-        c = Rgb{8, 10, 14};  // grout
+        c = c * 0.62f;  // grout, a shade darker than the tiles
       else if (ix == 1 || iy == 1)
-        c = c * 1.3f;  // lit edge
+        c = c * 1.12f;  // lit edge
       else if (ix == pitch - 1 || iy == pitch - 1)
-        c = c * 0.7f;
+        c = c * 0.88f;
       img.at(x, y) = c;
+    }
+}
+
+// The board's bezel on the panel side: a rounded steel moulding along the board's black frame,
+// lit from the left like the game's chrome.
+void Bezel(Image& img) {
+  const int x0 = 399, width = 7;
+  for (int y = 0; y < kH; ++y)
+    for (int i = 0; i < width; ++i) {
+      const float across = (i + 0.5f) / width;
+      const float profile = std::sin(across * float(M_PI));
+      const float down = y / float(kH);
+      Rgb steel = Mix(Rgb{34, 40, 66}, Rgb{196, 206, 232}, profile * (0.95f - 0.35f * across) * (1.f - 0.25f * down));
+      if (i == width - 1) steel = Rgb{8, 10, 20};
+      img.at(x0 + i, y) = steel;
     }
 }
 
@@ -402,6 +420,7 @@ Image MakePlayground(const Sources& src) {
       img.at(4 + x, 4 + y) = c;
     }
   Mosaic(img);
+  Bezel(img);
   LabelBox(img);
   {
     DisplayStyle chrome = ChromeStyle();
@@ -433,12 +452,11 @@ Image MakePlayground(const Sources& src) {
   ButtonWord(img, src, "RESET", 399, 358, 496, 394);
   ButtonWord(img, src, "QUIT", 524, 358, 598, 394);
 
-  // Credit line along the bottom edge.
-  const std::string credit = "(C) PELBO COLORS";
+  // The credit line under the game's name, well clear of the buttons.
+  const std::string credit = "(C) 2026";
   const int cw = PixelWidth(src.micro, credit, 1, 0, 1);
-  for (int y = 395; y < 400; ++y)
-    for (int x = 399; x < kW; ++x) img.at(x, y) = img.at(x, y) * 0.45f;
-  ForPixelText(src.micro, credit, kW - 2 - cw, 395, 1, 0, 1, [&](int x, int y) { img.at(x, y) = {255, 255, 255}; });
+  ForPixelText(src.micro, credit, 500 - cw / 2 + 1, 90, 1, 0, 1, [&](int x, int y) { img.at(x, y) = {8, 10, 24}; });
+  ForPixelText(src.micro, credit, 500 - cw / 2, 89, 1, 0, 1, [&](int x, int y) { img.at(x, y) = {255, 255, 255}; });
 
   // Board frame and grid: exact black.
   for (int y = 0; y < kH; ++y)

@@ -62,15 +62,44 @@ void Put32(std::string& b, uint32_t v) {
   Put16(b, v >> 16);
 }
 
+// 8 bits leave a noise floor near -48 dBFS, and a plain rounding of a fading tone turns into a
+// grainy hiss as the tone sinks into it. Each sample is rounded with a little triangular dither
+// and the rounding error of the sample before fed back, which moves the noise up toward the
+// top of the band, where the ear is least sensitive. Where the sound has faded below a
+// quarter of a step the output is exact silence, without dither.
+// The error feedback (first order: the noise is shaped by 1 - z^-1, down by 6 dB an octave
+// below a sixth of the rate) and the dither's size in steps, chosen by measuring the line
+// clear's ring-out: second-order shaping pushed too much noise into the 4-6 kHz octave.
+constexpr double kShape1 = 1.0, kShape2 = 0.0, kDither = 0.25;
+std::vector<int> Quantise8(const Signal& s, uint32_t seed) {
+  Rng rng(seed);
+  std::vector<int> out;
+  double e1 = 0, e2 = 0;
+  for (double v : s) {
+    const double x = std::clamp(v, -1.0, 1.0) * 127;
+    if (std::fabs(x) < 0.25) {
+      out.push_back(0);
+      e1 = e2 = 0;
+      continue;
+    }
+    const double wanted = x - (kShape1 * e1 + kShape2 * e2);
+    const double dither = kDither * (rng.Uniform() - rng.Uniform());
+    const int q = static_cast<int>(std::clamp(std::lround(wanted + dither), -127L, 127L));
+    e2 = e1;
+    e1 = q - wanted;
+    out.push_back(q);
+  }
+  return out;
+}
+
 // Plain 44-byte header: RIFF, a 16-byte fmt chunk, data. 8-bit is unsigned around 128.
 void WriteWav(const std::string& path, const Signal& s, uint32_t rate, int bits) {
   std::string data;
-  for (double v : s) {
-    const double c = std::clamp(v, -1.0, 1.0);
-    if (bits == 8) {
-      data += char(static_cast<uint8_t>(std::lround(128 + c * 127)));
-    } else {
-      const auto q = static_cast<int16_t>(std::lround(c * 32767));
+  if (bits == 8) {
+    for (int q : Quantise8(s, rate)) data += char(static_cast<uint8_t>(128 + q));
+  } else {
+    for (double v : s) {
+      const auto q = static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767));
       Put16(data, static_cast<uint16_t>(q));
     }
   }
@@ -100,21 +129,24 @@ Signal PlaceClack() {
   const double rate = 5500;
   Signal s(663, 0.0);
   Rng rng(0x1010101u);
-  // The contact: a few milliseconds of band-passed noise.
-  Biquad bp = Biquad::Make(Biquad::Kind::BandPass, 1700, 1.2, rate);
+  // The contact: a millisecond and a half of band-passed noise, a clean tick on the attack.
+  Biquad bp = Biquad::Make(Biquad::Kind::BandPass, 1900, 1.4, rate);
   for (size_t i = 0; i < s.size(); ++i) {
     const double t = i / rate;
-    s[i] += 0.5 * bp.Run(rng.Bipolar() * std::exp(-t / 0.0025));
+    s[i] += 0.35 * bp.Run(rng.Bipolar() * std::exp(-t / 0.0015));
   }
+  // The body: the board's low resonance under the piece, a round thump around 125 Hz that
+  // gives the knock weight.
+  AddPartial(s, rate, 0.0, 125, 0.75, 0.030, 0.0015);
   // The piece and board ringing: inharmonic modes that die away quickly, as wood does. The
   // strongest sit around 1-1.5 kHz, above the music's bass and kick, so that the knock is
-  // heard over the tune; the low thump is kept small.
+  // heard over the tune.
   const double modes[][3] = {
-      {190, 0.30, 0.025}, {420, 0.45, 0.022}, {960, 1.00, 0.038}, {1480, 0.70, 0.026}, {2150, 0.35, 0.012}};
+      {190, 0.50, 0.028}, {420, 0.45, 0.022}, {960, 1.00, 0.038}, {1480, 0.70, 0.026}, {2150, 0.30, 0.010}};
   for (const auto& m : modes) AddPartial(s, rate, 0.0, m[0], m[1], m[2], 0.0008);
   // Two small bounces give it the "clack" of a piece settling.
-  for (const auto& m : modes) AddPartial(s, rate, 0.017, m[0] * 1.02, m[1] * 0.45, m[2] * 0.7, 0.0008);
-  for (const auto& m : modes) AddPartial(s, rate, 0.041, m[0] * 1.03, m[1] * 0.2, m[2] * 0.5, 0.0008);
+  for (const auto& m : modes) AddPartial(s, rate, 0.017, m[0] * 1.02, m[1] * 0.4, m[2] * 0.7, 0.0008);
+  for (const auto& m : modes) AddPartial(s, rate, 0.041, m[0] * 1.03, m[1] * 0.16, m[2] * 0.5, 0.0008);
   // Round off the first peak, where all modes start in phase, so the knock itself can be louder.
   double m = 0;
   for (double v : s) m = std::max(m, std::fabs(v));
@@ -123,10 +155,11 @@ Signal PlaceClack() {
   return s;
 }
 
-// 102: a refusal: two short, falling, nasal buzzes ("uh-uh"). The music's bass and keys fill
-// the octaves up to 500 Hz, so the voice keeps its fundamental small and puts its energy in
-// formants at 0.6, 1 and 1.8 kHz, where the tune is thinner: heard over the music, and
-// on laptop speakers, without being louder than the knock.
+// 102: a refusal: two short, falling "uh-uh"s. The music's bass and keys fill the octaves up
+// to 500 Hz, so the voice keeps its fundamental small and puts its energy in an open vowel,
+// broad formants at 0.7 and 1.15 kHz with a little at 2.2 kHz, where the tune is thinner:
+// heard over the music and on laptop speakers, clear rather than nasal (no narrow peaks, the
+// upper harmonics falling off as a voice's do), and not louder than the knock.
 Signal RefuseBuzz() {
   const double rate = 8402;
   Signal s(1658, 0.0);
@@ -134,7 +167,7 @@ Signal RefuseBuzz() {
     double t0, len, f0, f1;
   };
   const Buzz buzzes[] = {{0.000, 0.082, 330, 311}, {0.100, 0.095, 277, 262}};
-  // A vowel-like colour: two resonances, little below 400 Hz, nothing near the top.
+  // A vowel-like colour: broad resonances, little below 400 Hz, nothing near the top.
   auto formant = [](double hz) {
     auto peak = [hz](double centre, double width) {
       const double x = (hz - centre) / width;
@@ -142,7 +175,7 @@ Signal RefuseBuzz() {
     };
     const double low_cut = 1.0 / (1.0 + std::pow(420.0 / hz, 4.0));
     const double high_cut = 1.0 / (1.0 + std::pow(hz / 2600.0, 6.0));
-    return (0.15 + 1.1 * peak(600, 170) + 0.9 * peak(1000, 260) + 0.8 * peak(1800, 380)) * low_cut * high_cut;
+    return (0.12 + 1.1 * peak(700, 260) + 0.85 * peak(1150, 330) + 0.25 * peak(2200, 500)) * low_cut * high_cut;
   };
   for (const Buzz& z : buzzes) {
     double phase = 0;
@@ -153,7 +186,7 @@ Signal RefuseBuzz() {
       const double f = z.f0 + (z.f1 - z.f0) * u;
       phase += 2 * kPi * f / rate;
       double v = 0;
-      for (int h = 1; f * h < 3400; ++h) v += std::sin(h * phase) / std::sqrt(h) * formant(f * h);
+      for (int h = 1; f * h < 3400; ++h) v += std::sin(h * phase) / h * formant(f * h);
       const double env = std::min(1.0, t / 0.006) * std::min(1.0, (z.len - t) / 0.025) * (1.0 - 0.25 * u);
       s[a + i] += v * env;
     }
@@ -181,9 +214,10 @@ Signal ClearShimmer() {
   // The run: C6 E6 G6 C7 E7 G7.
   const double run[] = {1046.5, 1318.5, 1568.0, 2093.0, 2637.0, 3136.0};
   for (int i = 0; i < 6; ++i) AddBell(s, rate, 0.045 * i, run[i], 0.55 - 0.03 * i, 0.28);
-  // The chord at the top, held: C6 E6 G6 plus C7, softly.
+  // The chord at the top, held: C6 E6 G6 plus C7, softly. It dies away a little quicker than a
+  // real bell, under a long fade, so that it does not linger near the 8-bit floor.
   const double chord[] = {1046.5, 1318.5, 1568.0, 2093.0};
-  for (int i = 0; i < 4; ++i) AddBell(s, rate, 0.27 + 0.012 * i, chord[i], 0.30, 0.42);
+  for (int i = 0; i < 4; ++i) AddBell(s, rate, 0.27 + 0.012 * i, chord[i], 0.30, 0.34);
   // The whoosh: noise through a band pass that climbs from 1.5 kHz to 7 kHz.
   {
     Biquad bp;
@@ -211,7 +245,7 @@ Signal ClearShimmer() {
     AddPartial(s, rate, t0, f, a, 0.018, 0.0008, rng.Uniform() * 6.28);
   }
   // Dense and bright, it stands out of the music at a lower peak than the knock.
-  Finish(s, rate, 0.5, 120, kPeak * 0.85);
+  Finish(s, rate, 0.5, 250, kPeak * 0.85);
   return s;
 }
 

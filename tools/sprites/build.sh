@@ -7,36 +7,33 @@ compile_tool "$root" "$tmp/gen_sprites" "$here/gen_sprites.cpp" "$here/pieces.cp
 mkdir -p "$root/assets/pictures"
 "$tmp/gen_sprites" "$root"
 
-# The window icon: 32 x 32 on its light ground, as the game carries it (tools/qoi makes its twin).
+# The window icon: 32 x 32 on its own board ground, as the game carries it (tools/qoi makes its twin).
 rsvg-convert -w 32 -h 32 "$root/assets/icon/pelbo-colors.svg" -o "$tmp/icon.png"
 /usr/bin/convert "$tmp/icon.png" -background white -alpha remove -alpha off -strip \
   -define png:exclude-chunks=date,time "PNG24:$root/assets/icon/pelbo-colors-32.png"
 
-# The desktop icons: the duck cut out on a transparent ground. Small sizes get a heavier outline
-# (one pixel at 16 px), leave out the details that would smear there (the wing's outline and the
-# line of the beak at 16 px), and a firmer edge: the faintest rim pixels are dropped and the
-# strongest made solid, so the outline stays crisp on any panel.
+# The desktop icons: the tile of four pieces cut out on a transparent ground. Small sizes get a
+# firmer edge: the faintest rim pixels are dropped and the strongest made solid, so the outline
+# stays crisp on any panel.
 desktop="$root/assets/icon/desktop"
 for size in 16 32 48 64 128 256; do
   case $size in
-    16) edit='s/stroke-width="8"/stroke-width="14"/; /id="beak-line"/d; s/id="wing"/id="wing" stroke="none"/'
-        edge='25%,75%' ;;
-    32) edit='s/stroke-width="8"/stroke-width="11"/' edge='15%,85%' ;;
-    *) edit='' edge='0%,100%' ;;
+    16) edge='25%,75%' ;;
+    32) edge='15%,85%' ;;
+    *) edge='0%,100%' ;;
   esac
-  sed -e "$edit" "$desktop/pelbo-colors.svg" > "$tmp/desktop.svg"
-  rsvg-convert -w "$size" -h "$size" "$tmp/desktop.svg" -o "$tmp/icon.png"
+  rsvg-convert -w "$size" -h "$size" "$desktop/pelbo-colors.svg" -o "$tmp/icon.png"
   /usr/bin/convert "$tmp/icon.png" -channel A -level "$edge" +channel -strip -define png:exclude-chunks=date,time \
     "PNG32:$desktop/pelbo-colors-$size.png"
 done
-# The web page's home-screen icons: the duck on its light ground, like the window icon.
+# The web page's home-screen icons: the pieces on the board running to the edges, like the window icon.
 for size in 192 512; do
   rsvg-convert -w "$size" -h "$size" "$root/assets/icon/pelbo-colors.svg" -o "$tmp/icon.png"
   /usr/bin/convert "$tmp/icon.png" -background white -alpha remove -alpha off -strip \
     -define png:exclude-chunks=date,time "PNG24:$root/assets/icon/pelbo-colors-$size.png"
 done
 # The web page's maskable icon: launchers cut it to any shape inside the middle 80 %, so
-# the duck is drawn at 80 % and its sky and water run on to the edges.
+# the icon is drawn at 80 % and its board runs on to the edges.
 rsvg-convert -w 410 -h 410 "$root/assets/icon/pelbo-colors.svg" -o "$tmp/icon.png"
 /usr/bin/convert "$tmp/icon.png" -background white -alpha remove -alpha off \
   -set option:distort:viewport 512x512-51-51 -virtual-pixel Edge -distort SRT 0 +repage -strip \

@@ -14,11 +14,12 @@ constexpr int kFrames = 9;
 constexpr int kSub = 4;
 const V2 kCentre{18, 18};
 
-// Eight points: the four upright ones long, the four diagonal ones shorter, as in a flash.
-std::vector<V2> Burst(double r) {
+// Eight points: the four upright ones long, the four diagonal ones shorter, as in a flash;
+// turn (radians) staggers the frames, so the flash seems to spin a little as it bursts.
+std::vector<V2> Burst(double r, double turn = 0) {
   std::vector<V2> v;
   for (int i = 0; i < 16; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 8;
+    const double a = -M_PI / 2 + turn + i * M_PI / 8;
     double len = r * 0.44;
     if (i % 2 == 0) len = (i % 4 == 0) ? r : r * 0.70;
     v.push_back({kCentre.x + len * std::cos(a), kCentre.y + len * std::sin(a)});
@@ -29,20 +30,47 @@ std::vector<V2> Burst(double r) {
 struct FrameShape {
   double radius;
   double window;  // 0: solid; otherwise the star-shaped window's size as a share of the star
+  double turn;    // degrees the star has turned
+  double glow;    // how far the dithered glow reaches beyond the star's dark edge; 0: none
+  int sparks;     // how far from the centre the sparks flying off the diagonal points are; 0: none
 };
 
 // Frames 0..3 grow to full size, 4..8 hollow out into an ever thinner outline: the window in
 // the middle is the star itself, scaled down, so it always shows eight points (a window cut
 // along the outline at a fixed depth would leave only a blocky pinhole in the small middle).
-constexpr FrameShape kShapes[kFrames] = {{6.6, 0},     {10, 0},      {13.4, 0},   {16.8, 0},   {16.8, 0.5},
-                                         {16.8, 0.62}, {16.8, 0.72}, {16.8, 0.8}, {16.8, 0.85}};
+// The glow shines while the star is whole; then sparks fly off its diagonal points.
+constexpr FrameShape kShapes[kFrames] = {{6.6, 0, 0, 0, 0},       {10, 0, 3, 3, 0},       {13.4, 0, 6, 4, 0},
+                                         {16.8, 0, 9, 4, 0},      {16.8, 0.5, 12, 0, 14}, {16.8, 0.62, 14, 0, 15},
+                                         {16.8, 0.72, 16, 0, 16}, {16.8, 0.8, 18, 0, 17}, {16.8, 0.85, 20, 0, 0}};
 // The light figure is wrapped in a dark edge of this width, inside and out.
 constexpr double kEdge = 0.9;
+
+double Radians(double degrees) { return degrees * M_PI / 180; }
 
 // Distance to the light figure; the whole burst is this grown by kEdge.
 double LightSdf(const FrameShape& s, const std::vector<V2>& star, const std::vector<V2>& window, V2 p) {
   const double d = SdPolygon(p, star) - 0.3;
   return s.window > 0 ? Subtract(d, SdPolygon(p, window) + kEdge) : d;
+}
+
+// The glow: a dither of lilac light around the star, denser near it, kept a clear pixel away
+// from its dark edge so the ground shows between; on a 1-bit mask only a dither can fade.
+bool Glows(const FrameShape& s, double beyondEdge, int x, int y) {
+  if (s.glow <= 0 || beyondEdge < 1.6 || beyondEdge > 1.6 + s.glow) return false;
+  if (beyondEdge < 1.6 + s.glow / 2) return x % 2 == 0 && y % 2 == 0;
+  return x % 4 == 0 && y % 2 == 0 && (x + y) % 4 == 0;
+}
+
+// The sparks: two by two pixels each, off the four diagonal points of the star.
+bool Spark(const FrameShape& s, int x, int y) {
+  if (s.sparks == 0) return false;
+  for (int k = 0; k < 4; ++k) {
+    const double a = -M_PI / 4 + Radians(s.turn) + k * M_PI / 2;
+    const int sx = int(std::floor(kCentre.x + s.sparks * std::cos(a))),
+              sy = int(std::floor(kCentre.y + s.sparks * std::sin(a)));
+    if ((x == sx || x == sx + 1) && (y == sy || y == sy + 1)) return true;
+  }
+  return false;
 }
 
 // The burst's sixteen colours. The dark indigo edge keeps it apart from pale sky and cloud; the
@@ -90,10 +118,11 @@ const Palette& HitPalette() { return kPalette; }
 
 Image MakeHitStrip() {
   Image out(kFrame * kFrames, 2 * kFrame);
+  const Colour haze{124, 106, 180};
   for (int f = 0; f < kFrames; ++f) {
     const FrameShape& s = kShapes[f];
-    const std::vector<V2> star = Burst(s.radius);
-    const std::vector<V2> window = Burst(s.radius * s.window);
+    const std::vector<V2> star = Burst(s.radius, Radians(s.turn));
+    const std::vector<V2> window = Burst(s.radius * s.window, Radians(s.turn));
     for (int y = 0; y < kFrame; ++y)
       for (int x = 0; x < kFrame; ++x) {
         int covered = 0, light = 0;
@@ -103,11 +132,22 @@ Image MakeHitStrip() {
             covered += d <= kEdge;
             light += d <= 0;
           }
+        const V2 p{x + 0.5, y + 0.5};
+        const bool solid = 2 * covered >= kSub * kSub;
+        const bool glow = !solid && Glows(s, LightSdf(s, star, window, p) - kEdge, x, y);
+        const bool spark = !solid && Spark(s, x, y);
         // The mask decides first; colour is only written inside it.
-        const bool in = 2 * covered >= kSub * kSub;
+        const bool in = solid || glow || spark;
         out.at(f * kFrame + x, kFrame + y) = in ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
         if (!in) continue;
-        const V2 p{x + 0.5, y + 0.5};
+        if (glow || spark) {
+          // Near the star the glow is pale, further out the lilac haze.
+          const bool near = glow && LightSdf(s, star, window, p) - kEdge < 1.6 + s.glow / 2;
+          out.at(f * kFrame + x, y) = spark  ? Nearest(255, 238, 160)
+                                      : near ? Nearest(196, 186, 226)
+                                             : Nearest(haze.r, haze.g, haze.b);
+          continue;
+        }
         const double rel = std::clamp(Len(p - kCentre) / s.radius, 0.0, 1.0);
         const Colour c = Mix(kRim, Light(s, rel), double(light) / (kSub * kSub));
         out.at(f * kFrame + x, y) = Nearest(c.r, c.g, c.b);

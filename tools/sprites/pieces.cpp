@@ -37,10 +37,18 @@ struct Sample {
 
 // --- metallic shading -------------------------------------------------------------------
 
+double SmoothStep(double a, double b, double x) {
+  const double t = std::clamp((x - a) / (b - a), 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
 double Environment(double u) {
-  // u > 0 looks at the bright sky above the horizon, u < 0 at the darker floor below.
-  if (u >= 0) return 0.58 + 0.42 * std::pow(std::min(1.0, u / 0.9), 0.8);
-  return 0.14 + 0.36 * std::pow(std::min(1.0, -u / 1.2), 1.2);
+  // u > 0 looks at the bright sky above the horizon, u < 0 at the floor below. The two meet
+  // over a wide band, so a flat face shades from light to mid without a hard two-tone split.
+  const double sky = 0.64 + 0.36 * std::pow(std::min(1.0, std::max(0.0, u) / 0.9), 0.8);
+  const double floor = 0.36 + 0.22 * std::pow(std::min(1.0, std::max(0.0, -u) / 1.2), 1.2);
+  const double t = SmoothStep(-0.5, 0.5, u);
+  return floor * (1 - t) + sky * t;
 }
 
 Sample Shade(const Figure& fig, V2 p) {
@@ -86,12 +94,20 @@ Sample Shade(const Figure& fig, V2 p) {
   const double nh = std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl);
   s.gloss = 0.95 * std::pow(nh, 48);
 
-  // Dark rim along the outline and along the seam under any part lying above.
-  if (d < 1.1) lum *= 0.22 + 0.78 * (d / 1.1);
+  // The separation that makes a piece read on any backdrop: a dark rim two pixels deep along
+  // the outline, then a light lip just inside it, so the edge shows against a light ground
+  // (dark on light) and against a dark one (light behind dark).
+  constexpr double kRim = 2.0, kLip = 3.9;
+  const double lip = SmoothStep(kRim - 0.3, kRim + 0.3, d) * (1 - SmoothStep(kLip - 0.5, kLip + 0.3, d));
+  lum += (std::max(lum, 0.8) - lum) * lip;
+  const double rim = 1 - SmoothStep(kRim - 0.5, kRim + 0.1, d);
+  lum += (0.03 + 0.05 * d / kRim - lum) * rim;
+  s.gloss *= 1 - rim;
+  // The same rim along the seam under any part lying above.
   for (size_t j = top + 1; j < fig.size(); ++j) {
     if (fig[j].clip && !fig[j].clip(p)) continue;
     const double o = fig[j].sdf(p);
-    if (o > 0 && o < 1.6) lum *= 0.15 + 0.85 * (o / 1.6), s.gloss *= o / 1.6;
+    if (o > 0 && o < kRim) lum *= 0.1 + 0.9 * std::pow(o / kRim, 2), s.gloss *= o / kRim;
   }
   s.in = true;
   s.lum = std::clamp(lum, 0.0, 1.0);
@@ -141,7 +157,7 @@ std::array<double, 3> Lookup(const Ramp& ramp, double lum) {
 const Ramp kSilver{{{{30, 31, 34}, {122, 124, 130}, {198, 200, 205}, {238, 239, 242}, {255, 255, 255}}}};
 const Ramp kGreen{{{{3, 22, 5}, {14, 85, 20}, {40, 160, 45}, {120, 220, 100}, {225, 255, 210}}}};
 const Ramp kMagenta{{{{25, 0, 22}, {105, 8, 95}, {200, 30, 180}, {245, 110, 230}, {255, 225, 250}}}};
-const Ramp kGreyBlue{{{{5, 8, 16}, {28, 38, 56}, {58, 76, 104}, {110, 132, 162}, {206, 218, 236}}}};
+const Ramp kGreyBlue{{{{5, 8, 16}, {20, 27, 42}, {40, 52, 74}, {122, 142, 174}, {208, 219, 236}}}};
 const Ramp kCyan{{{{0, 22, 30}, {0, 95, 115}, {0, 185, 210}, {90, 235, 250}, {225, 255, 255}}}};
 const Ramp kYellow{{{{30, 20, 0}, {120, 88, 0}, {215, 175, 0}, {255, 232, 50}, {255, 255, 215}}}};
 const Ramp kGreyRed{{{{24, 8, 8}, {90, 38, 36}, {160, 75, 68}, {215, 145, 135}, {252, 232, 226}}}};
@@ -205,13 +221,13 @@ Rgb Colour(Rendered& r, int x, int y, const std::function<std::array<double, 3>(
 const V2 kC{24, 24};
 
 Figure HollowSquare() {
-  return {{[](V2 p) { return Hollow(SdBox(p, kC, 20.5, 20.5, 4), 8.5); }, {}}};
+  return {{[](V2 p) { return Hollow(SdBox(p, kC, 20.2, 20.2, 4), 7.5); }, {}}};
 }
 Figure Ring() {
   return {{[](V2 p) { return Hollow(SdCircle(p, kC, 21), 8.5); }, {}}};
 }
 Figure Plus() {
-  return {{[](V2 p) { return SmoothUnion(SdBox(p, kC, 21, 7.2, 2.5), SdBox(p, kC, 7.2, 21, 2.5), 1.5); }, {}}};
+  return {{[](V2 p) { return SmoothUnion(SdBox(p, kC, 21, 7, 2.5), SdBox(p, kC, 7, 21, 2.5), 1.5); }, {}}};
 }
 Figure HollowTriangle() {
   const std::vector<V2> t{{24, 5}, {44.5, 42.5}, {3.5, 42.5}};
@@ -222,7 +238,7 @@ Figure HollowDiamond() {
   return {{[t](V2 p) { return Hollow(SdPolygon(p, t) - 0.5, 8); }, {}}};
 }
 Figure Star() {
-  const auto v = RegularStar({24, 25.5}, 22.6, 9.8, 5, -M_PI / 2);
+  const auto v = RegularStar({24, 25.5}, 22.6, 10.6, 5, -M_PI / 2);
   return {{[v](V2 p) { return SdPolygon(p, v) - 0.6; }, {}}};
 }
 double FemaleSign(V2 p, V2 ringCentre, double r, double band, double stemEnd, double barY, double barHalf,
@@ -234,13 +250,13 @@ double FemaleSign(V2 p, V2 ringCentre, double r, double band, double stemEnd, do
   return SmoothUnion(SmoothUnion(ring, stem, 1.2), bar, 1.2);
 }
 Figure Female() {
-  return {{[](V2 p) { return FemaleSign(p, {24, 15.5}, 12.5, 6, 45.5, 36.5, 10, 3.4); }, {}}};
+  return {{[](V2 p) { return FemaleSign(p, {24, 15.5}, 13, 8, 45.5, 37, 10.5, 4); }, {}}};
 }
 Figure Male() {
   return {{[](V2 p) {
              const V2 c{18.5, 29.5};
-             const double ring = Hollow(SdCircle(p, c, 13), 6);
-             const double shaft = SdSegment(p, {26, 22}, {38.5, 9.5}, 3.3);
+             const double ring = Hollow(SdCircle(p, c, 13.5), 7.5);
+             const double shaft = SdSegment(p, {26, 22}, {38.5, 9.5}, 4);
              const double head = SdPolygon(p, {{45.5, 2.5}, {45.5, 20}, {28, 2.5}}) - 0.8;
              return SmoothUnion(SmoothUnion(ring, shaft, 1.2), head, 1.0);
            },
@@ -250,16 +266,16 @@ Figure TwoFemales() {
   // Two linked signs: the right ring passes over the left one at the top crossing and under it
   // at the bottom crossing.
   const V2 a{16, 15}, b{32, 15};
-  auto left = [a](V2 p) { return FemaleSign(p, a, 11.8, 4.8, 45.5, 37, 5.8, 2.9); };
-  auto right = [b](V2 p) { return FemaleSign(p, b, 11.8, 4.8, 45.5, 37, 5.8, 2.9); };
+  auto left = [a](V2 p) { return FemaleSign(p, a, 11.8, 5.6, 45.5, 37, 5.2, 3.2); };
+  auto right = [b](V2 p) { return FemaleSign(p, b, 11.8, 5.6, 45.5, 37, 5.2, 3.2); };
   const double cy = a.y;
   return {{right, [cy](V2 p) { return p.y >= cy; }}, {left, {}}, {right, [cy](V2 p) { return p.y < cy; }}};
 }
 Figure Heart() {
   return {{[](V2 p) {
              // The unit heart is 1.207 wide and 1.104 high, tip at y = 0.
-             const double s = 35.4;
-             const V2 q{(p.x - 24) / s, (44.0 - p.y) / s};
+             const double s = 33.0;
+             const V2 q{(p.x - 24) / s, (43.0 - p.y) / s};
              return SdHeartUnit(q) * s - 0.3;
            },
            {}}};
