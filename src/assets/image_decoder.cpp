@@ -49,9 +49,8 @@ bool Decode(std::span<const uint8_t> bytes, const std::string& name, Surface& su
 Surface DecodePicture(std::span<const uint8_t> bytes, const std::string& name) {
   if (bytes.empty()) throw AssetError("the picture " + name + " is missing from the program");
   Surface surface;
-  std::string why;
   try {
-    if (!TryDecodePicture(bytes, name, surface, why)) {
+    if (std::string why; !TryDecodePicture(bytes, name, surface, why)) {
       throw AssetError("the picture " + name + " cannot be decoded (" + why + ")");
     }
   } catch (const std::bad_alloc&) {

@@ -1,5 +1,6 @@
 #include "assets/picture_check.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "assets/image_decoder.h"
@@ -20,8 +21,7 @@ std::string ShownFile(const std::string& file) {
 }
 
 bool PairLost(int pair) {
-  return MainForm.LostPictures.contains(BackdropFile(pair)) ||
-         MainForm.LostPictures.contains(VeiledBackdropFile(pair));
+  return MainForm.LostPictures.contains(BackdropFile(pair)) || MainForm.LostPictures.contains(VeiledBackdropFile(pair));
 }
 
 // Empty when the platform's copy of `file` is good (decoded into `checked`), else what is wrong.
@@ -66,8 +66,8 @@ PicturesState CheckPictures(const std::vector<std::string>& asked) {
   Platform& platform = ThePlatform();
   // Each round either ends or finds a pair lost for good: at most one round a pair.
   for (int round = 0; round <= kBackdrops; ++round) {
-    std::vector<std::string> files;
-    for (const std::string& file : asked) files.push_back(ShownFile(file));
+    std::vector<std::string> files(asked.size());
+    std::transform(asked.begin(), asked.end(), files.begin(), ShownFile);
     if (!platform.PicturesAtHand(files)) return PicturesState::Coming;
     bool refused = false, lost_other = false;
     int lost_pair = -1;

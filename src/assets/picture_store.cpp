@@ -1,6 +1,10 @@
 #include "assets/picture_store.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/embedded.h"
@@ -19,7 +23,10 @@ std::string PieceStripFile(int strip) { return "sprSymbolSet" + std::to_string(s
 // cannot be had is blank: the game does not go on with it (CheckPictures), but nothing
 // half-drawn may end the program either.
 Surface Decode(const std::string& file) {
-  if (auto checked = MainForm.CheckedPictures.extract(file)) return std::move(checked.mapped());
+  if (auto checked = MainForm.CheckedPictures.extract(file)) {
+    Surface taken = std::move(checked.mapped());
+    return taken;
+  }
   if (MainForm.LostPictures.contains(file)) {
     const PictureSize size = PictureSizeOf(file);
     return Surface(size.width, size.height, kBlack);
@@ -76,23 +83,15 @@ PictureSize PictureSizeOf(const std::string& file) {
   bool veiled = false;
   if (IsBackdropFile(file, pair, veiled)) return {400, 400};
   if (file.starts_with("sprSymbolSet")) return {528, 48};
-  static const struct {
-    const char* file;
-    PictureSize size;
-  } kSizes[] = {
-      {"picIntro.qoi", {600, 400}},
-      {"picPlayground.png", {600, 400}},
-      {"sprHit.png", {324, 72}},
-      {kColourMarksFile, {kColourMarkW * 8, kColourMarkH * 2}},
-      {kBoardCursorFile, {48, 96}},
-      {"sprLink.qoi", {141, 20}},
-      {"picFonte.qoi", {868, 32}},
-      {"pelbo-colors-32.qoi", {32, 32}},
+  static const std::pair<std::string_view, PictureSize> kSizes[] = {
+      {"picIntro.qoi", {600, 400}}, {"picPlayground.png", {600, 400}},
+      {"sprHit.png", {324, 72}},    {kColourMarksFile, {kColourMarkW * 8, kColourMarkH * 2}},
+      {kBoardCursorFile, {48, 96}}, {"sprLink.qoi", {141, 20}},
+      {"picFonte.qoi", {868, 32}},  {"pelbo-colors-32.qoi", {32, 32}},
   };
-  for (const auto& known : kSizes) {
-    if (file == known.file) return known.size;
-  }
-  return {};
+  const auto* known =
+      std::find_if(std::begin(kSizes), std::end(kSizes), [&](const auto& k) { return k.first == file; });
+  return known != std::end(kSizes) ? known->second : PictureSize{};
 }
 
 void DecodeIntroPictures(PictureHolderFrm& frm) {

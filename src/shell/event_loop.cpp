@@ -2,8 +2,8 @@
 
 #include "assets/picture_check.h"
 #include "assets/pictures.h"
-#include "core/keys.h"
 #include "core/clock.h"
+#include "core/keys.h"
 #include "core/main_bas.h"
 #include "core/platform.h"
 #include "shell/input.h"

@@ -146,8 +146,8 @@ std::optional<ResumeState> ParseResumeRecord(std::string_view record, std::strin
   }
   // The start of a stage has nothing in hand yet; a stage in play has both pieces.
   const bool fresh = EmptyStage(s);
-  bool ok = cells_ok && !AnyLineFull(s) && s.LastStage >= 0 && s.LastStage <= 9 && s.StageIndex >= 0 && s.StageIndex <= s.LastStage &&
-            s.BackdropIndex >= 0 && s.BackdropIndex <= 9 &&
+  bool ok = cells_ok && !AnyLineFull(s) && s.LastStage >= 0 && s.LastStage <= 9 && s.StageIndex >= 0 &&
+            s.StageIndex <= s.LastStage && s.BackdropIndex >= 0 && s.BackdropIndex <= 9 &&
             (fresh || (PieceInRange(s.Current, false) && PieceInRange(s.Next, false)));
   for (const Piece& p : s.Tray) ok = ok && PieceInRange(p, true);
   for (const Flag f : {s.SoundOn, s.MusicOn}) ok = ok && (f == kTrue || f == kFalse);

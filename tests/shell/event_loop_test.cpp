@@ -8,8 +8,8 @@
 
 #include "core/action.h"
 #include "core/timings.h"
-#include "shell/lifecycle.h"
 #include "game_fixture.h"
+#include "shell/lifecycle.h"
 
 namespace pelbo {
 namespace {

@@ -192,7 +192,8 @@ TEST_F(ResumeTest, DamagedOrForeignRecordsAreRefusedWithAReason) {
           MainBas.BoardCovered(c, r) = 1;
         }
       }
-      EXPECT_FALSE(ParseResumeRecord(ResumeRecord(), why)) << (rows ? "rows" : "columns") << (every ? ", every one" : "");
+      EXPECT_FALSE(ParseResumeRecord(ResumeRecord(), why))
+          << (rows ? "rows" : "columns") << (every ? ", every one" : "");
       EXPECT_NE(why.find("values no game can reach"), std::string::npos) << why;
     }
   }
