@@ -29,12 +29,14 @@ EM_JS(void, page_store_stage, (const char* record), { PelboPage.storeStage(UTF8T
 // The player has seen the guide (PelboPage.guideSeen, set before the game starts).
 EM_JS(int, page_guide_seen, (), { return PelboPage.guideSeen ? 1 : 0; });
 EM_JS(void, page_note, (const char* text), { console.warn(UTF8ToString(text)); });
+EM_JS(int, page_hidden, (), { return document.hidden ? 1 : 0; });
 // The next step of the loop: after ms milliseconds or at the page's next event, whichever
-// comes first (PelboPage.sleep), or only at Module.pelboWake() (an awaited picture came)
-// when ms is negative. A later call replaces an earlier one.
+// comes first (PelboPage.sleep); when ms is negative, at Module.pelboWake() (an awaited
+// picture came) or the page's next event, which a wait for pictures takes too. A later call
+// replaces an earlier one.
 EM_JS(void, page_step_after, (int ms), {
   const call = ++Module.pelboCall;
-  if (ms >= 0) PelboPage.sleep(ms).then(function() { if (call == Module.pelboCall) _pelbo_step(); });
+  PelboPage.sleep(ms >= 0 ? ms : 1e9).then(function() { if (call == Module.pelboCall) _pelbo_step(); });
 });
 EM_JS(void, page_loop_start, (), {
   Module.pelboCall = 0;
@@ -62,6 +64,14 @@ std::string TakeStoredStage() {
 
 }  // namespace
 
+// The stage as it is now (the last move's while an action runs), for the page to keep the
+// moment it is hidden, between two steps of the loop; empty on the intro.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* pelbo_stage_record() {
+  static std::string record;
+  record = pelbo::ResumeRecord();
+  return record.c_str();
+}
+
 // One step of the page's loop.
 extern "C" EMSCRIPTEN_KEEPALIVE void pelbo_step() {
   pelbo::WebPlatform& platform = Platform();
@@ -83,9 +93,12 @@ int main() {
     using pelbo::MainBas;
     return MainBas.InGame == 0 && MainBas.InputReady != 0 && !pelbo::InIntroLink(x, y) ? pelbo::kKeySpace : 0;
   });
-  // A phone discards hidden pages: the stage the player was thinking over is kept, and the
-  // next start comes back to it.
+  // A phone discards hidden pages: the stage is kept, and the next start comes back to it.
+  // The page keeps it the moment it is hidden (pelbo_resume.js); this keeps it again once
+  // the loop hears of the hiding, with what changed meanwhile, if the page is still hidden
+  // (back in view, the page has forgotten its stage, and rightly so).
   platform.SetOnHidden([] {
+    if (page_hidden() == 0) return true;
     const std::string record = pelbo::ResumeRecord();
     if (!record.empty()) page_store_stage(record.c_str());
     return !record.empty();

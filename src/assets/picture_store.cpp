@@ -1,6 +1,10 @@
 #include "assets/picture_store.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/embedded.h"
@@ -13,12 +17,20 @@ namespace pelbo {
 namespace {
 
 std::string PieceStripFile(int strip) { return "sprSymbolSet" + std::to_string(strip) + ".png"; }
-std::string BackdropFile(int index) { return "picBack" + std::to_string(index) + ".jpg"; }
-std::string VeiledBackdropFile(int index) { return "picBackB" + std::to_string(index) + ".jpg"; }
 
 // The platform's copy of a picture when it keeps one (a web page fetches its large
-// pictures), else the program's own.
+// pictures), as the check before use decoded it or now; else the program's own. A copy that
+// cannot be had is blank: the game does not go on with it (CheckPictures), but nothing
+// half-drawn may end the program either.
 Surface Decode(const std::string& file) {
+  if (auto checked = MainForm.CheckedPictures.extract(file)) {
+    Surface taken = std::move(checked.mapped());
+    return taken;
+  }
+  if (MainForm.LostPictures.contains(file)) {
+    const PictureSize size = PictureSizeOf(file);
+    return Surface(size.width, size.height, kBlack);
+  }
   if (MainForm.platform != nullptr) {
     Surface pixels;
     std::vector<uint8_t> bytes;
@@ -31,8 +43,9 @@ Surface Decode(const std::string& file) {
   return DecodePicture(FindEmbedded(file), file);
 }
 
-Surface DecodeSized(const std::string& file, int width, int height) {
+Surface DecodeSized(const std::string& file) {
   Surface s = Decode(file);
+  const int width = PictureSizeOf(file).width, height = PictureSizeOf(file).height;
   if (s.Width() != width || s.Height() != height) {
     throw AssetError("the picture " + file + " is " + std::to_string(s.Width()) + " x " + std::to_string(s.Height()) +
                      ", not " + std::to_string(width) + " x " + std::to_string(height));
@@ -51,40 +64,70 @@ void SnapLowerHalf(Surface& s) {
 
 }  // namespace
 
+std::string BackdropFile(int index) { return "picBack" + std::to_string(index) + ".jpg"; }
+std::string VeiledBackdropFile(int index) { return "picBackB" + std::to_string(index) + ".jpg"; }
+
+bool IsBackdropFile(const std::string& file, int& pair, bool& veiled) {
+  for (int index = 0; index < kBackdrops; ++index) {
+    if (file == BackdropFile(index) || file == VeiledBackdropFile(index)) {
+      pair = index;
+      veiled = file == VeiledBackdropFile(index);
+      return true;
+    }
+  }
+  return false;
+}
+
+PictureSize PictureSizeOf(const std::string& file) {
+  int pair = 0;
+  bool veiled = false;
+  if (IsBackdropFile(file, pair, veiled)) return {400, 400};
+  if (file.starts_with("sprSymbolSet")) return {528, 48};
+  static const std::pair<std::string_view, PictureSize> kSizes[] = {
+      {"picIntro.qoi", {600, 400}}, {"picPlayground.png", {600, 400}},
+      {"sprHit.png", {324, 72}},    {kColourMarksFile, {kColourMarkW * 8, kColourMarkH * 2}},
+      {kBoardCursorFile, {48, 96}}, {"sprLink.qoi", {141, 20}},
+      {"picFonte.qoi", {868, 32}},  {"pelbo-colors-32.qoi", {32, 32}},
+  };
+  const auto* known =
+      std::find_if(std::begin(kSizes), std::end(kSizes), [&](const auto& k) { return k.first == file; });
+  return known != std::end(kSizes) ? known->second : PictureSize{};
+}
+
 void DecodeIntroPictures(PictureHolderFrm& frm) {
-  frm.sprLink = DecodeSized("sprLink.qoi", 141, 20);
-  frm.picFonte = DecodeSized("picFonte.qoi", 868, 32);
+  frm.sprLink = DecodeSized("sprLink.qoi");
+  frm.picFonte = DecodeSized("picFonte.qoi");
   SnapLowerHalf(frm.picFonte);
   frm.picScrollBuffer = Surface(616, 32, kBlack);
-  frm.icon = DecodeSized("pelbo-colors-32.qoi", 32, 32);
+  frm.icon = DecodeSized("pelbo-colors-32.qoi");
 }
 
 std::string IntroScreenFile() { return "picIntro.qoi"; }
 
-Surface DecodeIntroScreen() { return DecodeSized(IntroScreenFile(), 600, 400); }
+Surface DecodeIntroScreen() { return DecodeSized(IntroScreenFile()); }
 
-Surface DecodePlayground() { return DecodeSized("picPlayground.png", 600, 400); }
+Surface DecodePlayground() { return DecodeSized("picPlayground.png"); }
 
 void DecodeGamePictures(PictureHolderFrm& frm) {
   if (frm.picPlayground.Width() == 0) frm.picPlayground = DecodePlayground();
   for (int i = 0; i < kPieceStrips; ++i) {
-    frm.sprSymbolSet[static_cast<size_t>(i)] = DecodeSized(PieceStripFile(i), 528, 48);
+    frm.sprSymbolSet[static_cast<size_t>(i)] = DecodeSized(PieceStripFile(i));
   }
   SnapToMask(frm.sprSymbolSet[0]);
-  frm.sprHit = DecodeSized("sprHit.png", 324, 72);
+  frm.sprHit = DecodeSized("sprHit.png");
   SnapLowerHalf(frm.sprHit);
-  frm.sprColourMarks = DecodeSized(kColourMarksFile, kColourMarkW * 8, kColourMarkH * 2);
+  frm.sprColourMarks = DecodeSized(kColourMarksFile);
   SnapLowerHalf(frm.sprColourMarks);
   frm.markSpots = FindMarkSpots(frm.sprSymbolSet[0]);
-  frm.sprBoardCursor = DecodeSized(kBoardCursorFile, 48, 96);
+  frm.sprBoardCursor = DecodeSized(kBoardCursorFile);
   SnapLowerHalf(frm.sprBoardCursor);
 }
 
 PictureHolderImg DecodeBackdropPair(int index) {
   PictureHolderImg pair;
   pair.index = index;
-  pair.picBack = DecodeSized(BackdropFile(index), 400, 400);
-  pair.picBackB = DecodeSized(VeiledBackdropFile(index), 400, 400);
+  pair.picBack = DecodeSized(BackdropFile(index));
+  pair.picBackB = DecodeSized(VeiledBackdropFile(index));
   return pair;
 }
 

@@ -23,6 +23,16 @@ void DecodeGamePictures(PictureHolderFrm& frm);
 // Backdrop pair index (0..kBackdrops - 1).
 PictureHolderImg DecodeBackdropPair(int index);
 
+// The size the game needs a picture file to have (0 x 0 for a file it does not know).
+struct PictureSize {
+  int width = 0, height = 0;
+};
+PictureSize PictureSizeOf(const std::string& file);
+// A backdrop pair's files; whether a file is one of them, and which.
+std::string BackdropFile(int index);
+std::string VeiledBackdropFile(int index);
+bool IsBackdropFile(const std::string& file, int& pair, bool& veiled);
+
 // The picture files a game needs beyond the intro's, with backdrop pair `backdrop` for its
 // first stage, most urgent first; and one backdrop pair's files, the veiled one first.
 std::vector<std::string> GamePictureFiles(int backdrop);

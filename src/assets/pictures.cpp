@@ -1,5 +1,6 @@
 #include "assets/pictures.h"
 
+#include "assets/picture_check.h"
 #include "assets/picture_store.h"
 #include "core/main_bas.h"
 #include "core/platform.h"
@@ -63,7 +64,8 @@ std::vector<std::string> StagePictureFiles(int backdrop) { return GamePictureFil
 void FetchBackdropPairAhead(int backdrop) {
   // Only the title decodes ahead: a pair fetched for a game's next stage is decoded when
   // that stage starts, and must not be taken for the next game's once the title is back.
-  if (MainForm.Img.index != backdrop && ThePlatform().FetchAhead(BackdropPairFiles(backdrop)) && MainBas.InGame == 0) {
+  if (MainForm.Img.index != ShownBackdropPair(backdrop) && ThePlatform().FetchAhead(BackdropPairFiles(backdrop)) &&
+      MainBas.InGame == 0) {
     MainForm.AheadBackdrop = backdrop;
   }
 }
@@ -75,10 +77,12 @@ PictureHolderFrm& BufferFrm() {
 
 namespace {
 
+// The pair shown for `index`: a lost pair's stand-in shows in its place.
 const PictureHolderImg& BufferImg(int index) {
-  if (MainForm.Img.index != index) {
+  const int shown = ShownBackdropPair(index);
+  if (MainForm.Img.index != shown) {
     MainForm.Img = {};  // the old pair goes before the new one is decoded
-    MainForm.Img = DecodeBackdropPair(index);
+    MainForm.Img = DecodeBackdropPair(shown);
   }
   return MainForm.Img;
 }
@@ -96,17 +100,22 @@ bool DecodeFetchedAhead() {
   if (backdrop < 0) return false;
   // The pair first, as it comes first: asking for a picture hurries it on a page, and the
   // pieces must not take the network from the pair and the playground.
-  Platform& platform = ThePlatform();
-  if (MainForm.Img.index != backdrop) {
-    if (!platform.PicturesAtHand(BackdropPairFiles(backdrop))) return false;
+  // What cannot be had is left for the game's own wait, which tells the player.
+  if (MainForm.Img.index != ShownBackdropPair(backdrop)) {
+    const PicturesState pair = CheckPictures(BackdropPairFiles(backdrop));
+    if (pair == PicturesState::Lost) MainForm.AheadBackdrop = -1;
+    if (pair != PicturesState::Ready) return false;
     BufferImg(backdrop);
     return true;
   }
-  if (!MainForm.FrmComplete && platform.PicturesAtHand(StagePictureFiles(backdrop))) {
+  if (!MainForm.FrmComplete) {
+    const PicturesState rest = CheckPictures(StagePictureFiles(backdrop));
+    if (rest == PicturesState::Lost) MainForm.AheadBackdrop = -1;
+    if (rest != PicturesState::Ready) return false;
     FinishBufferFrm();
     return true;
   }
-  if (MainForm.FrmComplete && MainForm.Img.index == backdrop) MainForm.AheadBackdrop = -1;
+  MainForm.AheadBackdrop = -1;
   return false;
 }
 

@@ -59,10 +59,12 @@ void EventsWait::await_suspend(co::coroutine_handle<> self) const {
   MainForm.Running.Await({PendingWait::Kind::Events, tag, 0, {}, self});
 }
 
-bool PicturesWait::await_ready() const { return ThePlatform().PicturesAtHand(files); }
+bool PicturesWait::await_ready() const {
+  return MainForm.PicturesUsable != nullptr ? MainForm.PicturesUsable(files) : ThePlatform().PicturesAtHand(files);
+}
 
 void PicturesWait::await_suspend(co::coroutine_handle<> self) {
-  MainForm.Running.Await({PendingWait::Kind::Pictures, Wait::Count, 0, std::move(files), self});
+  MainForm.Running.Await({PendingWait::Kind::Pictures, Wait::Count, 0, std::move(files), self, listens});
 }
 
 }  // namespace pelbo

@@ -75,6 +75,7 @@ struct PendingWait {
   uint32_t deadline = 0;              // Timed: when the wait is over
   std::vector<std::string> pictures;  // Pictures: the files that must be at hand
   co::coroutine_handle<> resume;      // the innermost action, to go on with
+  bool listens = true;                // Pictures: events are taken meanwhile
 };
 
 // The one action running at a time, started by the shell and moved on by its loop. Every
@@ -124,6 +125,7 @@ struct EventsWait {
 };
 struct PicturesWait {
   std::vector<std::string> files;
+  bool listens = true;
   bool await_ready() const;
   void await_suspend(co::coroutine_handle<> self);
   void await_resume() const noexcept {}
@@ -133,8 +135,11 @@ struct PicturesWait {
 inline TimedWait Pause(Wait tag) { return {tag}; }
 // The events already pending are delivered, without waiting.
 inline EventsWait DeliverPendingEvents(Wait tag) { return {tag}; }
-// Until the platform has the picture files at hand (a web page fetches its large pictures);
-// no events are taken meanwhile. Does not wait at all where the program carries them.
-inline PicturesWait PicturesAtHand(std::vector<std::string> files) { return {std::move(files)}; }
+// Until the platform has the picture files at hand (a web page fetches its large pictures),
+// taking events meanwhile as every wait does. Does not wait at all where the program carries
+// them.
+inline PicturesWait PicturesAtHand(std::vector<std::string> files) { return {std::move(files), true}; }
+// The same before the window is shown: nothing takes events yet, they wait for the start-up.
+inline PicturesWait PicturesAtHandBeforeWindow(std::vector<std::string> files) { return {std::move(files), false}; }
 
 }  // namespace pelbo

@@ -2,7 +2,10 @@
 // The program-wide state: MainBas holds the game's variables, MainForm those of the main
 // window, with the two picture holders. Tests reset everything by assigning fresh instances
 // (see ResetProgramState).
+#include <array>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +96,12 @@ struct RefusalMarkState {
   Cell cells[5] = {};
 };
 
+inline std::array<int, kBackdrops> MakeNoStandIns() {
+  std::array<int, kBackdrops> none{};
+  none.fill(-1);
+  return none;
+}
+
 struct MainFormState {
   Platform* platform = nullptr;  // where the main window lives
   // The persistent window image, made by ResetProgramState: the program-wide instance is
@@ -128,6 +137,19 @@ struct MainFormState {
   // The backdrop pair a platform fetches for the next game while the title shows; its
   // pictures are decoded as they arrive (DecodeFetchedAhead). -1: nothing to decode ahead.
   int AheadBackdrop = -1;
+  // The platform's copies of pictures (a page's), as the game checked them before use: those
+  // found good, those decoded by the check and not taken yet, those that cannot be had; and the
+  // backdrop pair that stands in for one that cannot be had (-1: none).
+  std::set<std::string> VerifiedPictures;
+  std::map<std::string, Surface> CheckedPictures;
+  std::set<std::string> LostPictures;
+  std::array<int, kBackdrops> BackdropStandIn = MakeNoStandIns();
+  // Whether a wait for pictures is over at once: the pictures are here and found good (set by
+  // the shell to the pictures' check, which core cannot see); unset, PicturesAtHand decides.
+  bool (*PicturesUsable)(const std::vector<std::string>& files) = nullptr;
+  // A kept stage is coming back (its pictures may still be on their way): space does not
+  // replace it with a new game.
+  bool ResumeComing = false;
 };
 
 extern MainBasState MainBas;

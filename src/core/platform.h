@@ -71,6 +71,11 @@ class Platform {
   // True when every one of these picture files is here for SuppliedPicture to hand over at
   // once; a platform that is still fetching one says false and makes sure it is on its way.
   virtual bool PicturesAtHand(const std::vector<std::string>& /*names*/) { return true; }
+  // The copy of picture file `name` that SuppliedPicture handed over cannot be used (why says
+  // what is wrong with it: it does not decode, or has not the size the game needs). True when
+  // the platform gets it again (PicturesAtHand says false until the new copy is here); false
+  // when it gives up on it, and tells the player so itself.
+  virtual bool RefusePicture(const std::string& /*name*/, const std::string& /*why*/) { return false; }
   // Pictures the game will soon ask for, most urgent first: a platform that supplies
   // pictures starts fetching them and returns true; false when the program's own serve.
   virtual bool FetchAhead(const std::vector<std::string>& /*names*/) { return false; }

@@ -1,7 +1,9 @@
 #include "shell/event_loop.h"
 
+#include "assets/picture_check.h"
 #include "assets/pictures.h"
 #include "core/clock.h"
+#include "core/keys.h"
 #include "core/main_bas.h"
 #include "core/platform.h"
 #include "presentation/refusal_mark.h"
@@ -63,9 +65,22 @@ bool LoopTurn(uint32_t idle_until) {
     case PendingWait::Kind::Events:
       while (platform.PollEvent(event)) DeliverNestedEvent(event);
       break;
-    case PendingWait::Kind::Pictures:
-      if (!platform.PicturesAtHand(wait.pictures)) return took_off;
+    case PendingWait::Kind::Pictures: {
+      // A wait for pictures listens as every wait does: on a slow network Escape and space
+      // must not wait for the network.
+      bool delivered = false;
+      while (wait.listens && !MustGiveWay() && platform.PollEvent(event)) {
+        DeliverNestedEvent(event);
+        delivered = true;
+      }
+      if (MustGiveWay()) break;
+      const PicturesState pictures = CheckPictures(wait.pictures);
+      if (pictures == PicturesState::Coming) return delivered || took_off;
+      // A stage without its pictures is not shown: the player is back on the title, where the
+      // platform says what went wrong. Before the window, the start-up goes on without them.
+      if (pictures == PicturesState::Lost && MainBas.InGame != 0) MainForm.PendingKey = kKeyEscape;
       break;
+    }
     case PendingWait::Kind::Timed:
       if (!Reached(platform.Milliseconds(), wait.deadline)) {
         if (!platform.WaitEvent(WakeBy(wait.deadline), event)) {

@@ -184,6 +184,7 @@ void DeliverNestedEvent(const Event& event) {
     return;
   }
   if (AbandonsAction(event)) {
+    if (MainForm.ResumeComing && binding->action == KeyAction::NewGame) return;
     MainForm.PendingKey = event.key;
     MainForm.Kept = {};
     return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "assets/image_decoder.h"
+#include "assets/picture_check.h"
 #include "assets/pictures.h"
 #include "assets/version.h"
 #include "audio/music.h"
@@ -55,6 +56,8 @@ void Form_Shown() {
 }
 
 Action StartGame() {
+  ForgetLastMove();
+  MainForm.ResumeComing = false;
   MainBas.LastStage = kLastStage;
   MainBas.StageIndex = 0;
   MainBas.BackdropIndex = SingleDraw(MainBas.LastStage);
@@ -64,6 +67,7 @@ Action StartGame() {
 }
 
 void ReturnToTitle() {
+  MainForm.ResumeComing = false;
   MainBas.InGame = kFalse;
   MainBas.InputReady = kTrue;
   ShowTitle();
@@ -77,18 +81,32 @@ void Form_Unload(int16_t /*cancel*/) {
   MainForm.Ended = true;
 }
 
-void ResetProgram(Platform& platform) { ResetProgramState(platform); }
+void ResetProgram(Platform& platform) {
+  ResetProgramState(platform);
+  ForgetLastMove();
+  MainForm.PicturesUsable = &PicturesUsable;
+}
 
 namespace {
 
 Action StartUp(const ResumeState* resume) {
-  co_await PicturesAtHand(IntroPictureFiles());
+  co_await PicturesAtHandBeforeWindow(IntroPictureFiles());
   Form_Load();
   ThePlatform().ShowWindow();
   Form_Shown();
   if (resume == nullptr) co_return;
   TakeResumedStage(*resume);
+  // The kept stage comes back before space can start a game in its place, however slow its
+  // pictures are; Escape still leaves it.
+  MainForm.ResumeComing = true;
+  if (IsStageStart(*resume)) {
+    co_await SetupStage();
+    MainForm.ResumeComing = false;
+    co_await DealPieces(kTrue);
+    co_return;
+  }
   co_await PicturesAtHand(StagePictureFiles(resume->BackdropIndex));
+  MainForm.ResumeComing = false;
   ShowResumedStage();
 }
 

@@ -1,11 +1,13 @@
 #include "shell/resume.h"
 
+#include <optional>
 #include <sstream>
 
 #include "assets/version.h"
 #include "audio/music.h"
 #include "presentation/animations.h"
 #include "presentation/board_view.h"
+#include "rules/lines.h"
 
 namespace pelbo {
 
@@ -17,6 +19,73 @@ constexpr std::string_view kMagic = "PelboColors-stage";
 constexpr int16_t kMaxShape = 9, kMaxHue = 7;
 
 bool waiting_for_player = false;
+// The stage as it stood when the game last waited for the player (after the last move).
+std::optional<ResumeState> last_move;
+
+ResumeState StateNow() {
+  ResumeState s;
+  s.LastStage = MainBas.LastStage;
+  s.StageIndex = MainBas.StageIndex;
+  s.BackdropIndex = MainBas.BackdropIndex;
+  s.BoardShape = MainBas.BoardShape;
+  s.BoardHue = MainBas.BoardHue;
+  s.BoardCovered = MainBas.BoardCovered;
+  s.Current = {MainBas.CurShape, MainBas.CurHue};
+  s.Next = {MainBas.NextShape, MainBas.NextHue};
+  for (int k = 0; k < kTraySlots; ++k) s.Tray[k] = {MainBas.TrayShape[k], MainBas.TrayHue[k]};
+  s.SoundOn = MainBas.SoundOn;
+  s.MusicOn = MainBas.MusicOn;
+  return s;
+}
+
+// The start of the stage being set up: no board, no pieces in hand, the tray empty.
+ResumeState StageStart() {
+  ResumeState s;
+  s.LastStage = MainBas.LastStage;
+  s.StageIndex = MainBas.StageIndex;
+  s.BackdropIndex = MainBas.BackdropIndex;
+  s.SoundOn = MainBas.SoundOn;
+  s.MusicOn = MainBas.MusicOn;
+  return s;
+}
+
+bool SameStage(const ResumeState& s) {
+  return s.LastStage == MainBas.LastStage && s.StageIndex == MainBas.StageIndex &&
+         s.BackdropIndex == MainBas.BackdropIndex;
+}
+
+std::string RecordOf(const ResumeState& s) {
+  std::ostringstream out;
+  out << kMagic << ' ' << kVersionText << ' ' << s.LastStage << ' ' << s.StageIndex << ' ' << s.BackdropIndex << ' '
+      << s.SoundOn << ' ' << s.MusicOn << ' ' << s.Current.shape << ' ' << s.Current.hue << ' ' << s.Next.shape << ' '
+      << s.Next.hue;
+  for (const Piece& p : s.Tray) out << ' ' << p.shape << ' ' << p.hue;
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) {
+      out << ' ' << s.BoardShape(c, r) << ' ' << s.BoardHue(c, r) << ' ' << s.BoardCovered(c, r);
+    }
+  }
+  out << " end";
+  return out.str();
+}
+
+// A full row or column is cleared as it fills: no game leaves one on the board.
+bool AnyLineFull(const ResumeState& s) {
+  const Board board{s.BoardShape, s.BoardHue, s.BoardCovered};
+  for (int index = 0; index < kBoardSize; ++index) {
+    if (LineFull(board, {index, true}) || LineFull(board, {index, false})) return true;
+  }
+  return false;
+}
+
+bool EmptyStage(const ResumeState& s) {
+  bool empty = s.Current.hue == kNoPiece && s.Current.shape == 0 && s.Next.hue == kNoPiece && s.Next.shape == 0;
+  for (const Piece& p : s.Tray) empty = empty && p.hue == kNoPiece;
+  for (int r = 0; r < kBoardSize; ++r) {
+    for (int c = 0; c < kBoardSize; ++c) empty = empty && s.BoardHue(c, r) == kNoPiece && s.BoardCovered(c, r) == 0;
+  }
+  return empty;
+}
 
 bool PieceInRange(Piece p, bool may_be_empty) {
   if (p.hue == kNoPiece) return may_be_empty && p.shape == 0;
@@ -25,22 +94,25 @@ bool PieceInRange(Piece p, bool may_be_empty) {
 
 }  // namespace
 
-void SetWaitingForPlayer(bool waiting) { waiting_for_player = waiting; }
+void SetWaitingForPlayer(bool waiting) {
+  waiting_for_player = waiting;
+  if (!waiting) return;
+  if (MainBas.InGame == 0) {
+    last_move.reset();
+  } else if (MainBas.InputReady != 0) {
+    last_move = StateNow();
+  }
+}
+
+void ForgetLastMove() { last_move.reset(); }
 
 std::string ResumeRecord() {
-  if (!waiting_for_player || MainBas.InGame == 0 || MainBas.InputReady == 0 || MainForm.Ended) return {};
-  std::ostringstream out;
-  out << kMagic << ' ' << kVersionText << ' ' << MainBas.LastStage << ' ' << MainBas.StageIndex << ' '
-      << MainBas.BackdropIndex << ' ' << MainBas.SoundOn << ' ' << MainBas.MusicOn << ' ' << MainBas.CurShape << ' '
-      << MainBas.CurHue << ' ' << MainBas.NextShape << ' ' << MainBas.NextHue;
-  for (int k = 0; k < kTraySlots; ++k) out << ' ' << MainBas.TrayShape[k] << ' ' << MainBas.TrayHue[k];
-  for (int r = 0; r < kBoardSize; ++r) {
-    for (int c = 0; c < kBoardSize; ++c) {
-      out << ' ' << MainBas.BoardShape(c, r) << ' ' << MainBas.BoardHue(c, r) << ' ' << MainBas.BoardCovered(c, r);
-    }
-  }
-  out << " end";
-  return out.str();
+  if (MainBas.InGame == 0 || MainForm.Ended) return {};
+  // Inside an action (a move, a cleared line, a won stage, a stage set up) the board is half
+  // changed: the stage as it stood at the last move stands for it, or the stage's start.
+  if (waiting_for_player && MainBas.InputReady != 0) return RecordOf(StateNow());
+  if (last_move && SameStage(*last_move)) return RecordOf(*last_move);
+  return RecordOf(StageStart());
 }
 
 std::optional<ResumeState> ParseResumeRecord(std::string_view record, std::string& why) {
@@ -72,9 +144,11 @@ std::optional<ResumeState> ParseResumeRecord(std::string_view record, std::strin
     why = "damaged";
     return std::nullopt;
   }
-  bool ok = cells_ok && s.LastStage >= 0 && s.LastStage <= 9 && s.StageIndex >= 0 && s.StageIndex <= s.LastStage &&
-            s.BackdropIndex >= 0 && s.BackdropIndex <= 9 && PieceInRange(s.Current, false) &&
-            PieceInRange(s.Next, false);
+  // The start of a stage has nothing in hand yet; a stage in play has both pieces.
+  const bool fresh = EmptyStage(s);
+  bool ok = cells_ok && !AnyLineFull(s) && s.LastStage >= 0 && s.LastStage <= 9 && s.StageIndex >= 0 &&
+            s.StageIndex <= s.LastStage && s.BackdropIndex >= 0 && s.BackdropIndex <= 9 &&
+            (fresh || (PieceInRange(s.Current, false) && PieceInRange(s.Next, false)));
   for (const Piece& p : s.Tray) ok = ok && PieceInRange(p, true);
   for (const Flag f : {s.SoundOn, s.MusicOn}) ok = ok && (f == kTrue || f == kFalse);
   if (!ok) {
@@ -89,7 +163,11 @@ void ResumeStage(const ResumeState& state) {
   ShowResumedStage();
 }
 
+bool IsStageStart(const ResumeState& state) { return EmptyStage(state); }
+
 void TakeResumedStage(const ResumeState& s) {
+  // Hidden again before the stage is on the screen, the page keeps it as it came.
+  last_move = s;
   SetScrollTimer(false);
   MainBas.InGame = kTrue;
   MainBas.LastStage = s.LastStage;

@@ -20,8 +20,9 @@ struct ResumeState {
   Flag SoundOn = kTrue, MusicOn = kTrue;
 };
 
-// The record of this moment; empty when the game is not waiting for the player on a stage
-// (on the intro, or inside an action).
+// The record of this moment, whenever a stage is on: the stage as it is while the game waits
+// for the player; inside an action, as it stood at the last move, or else the stage's start.
+// Empty on the intro.
 std::string ResumeRecord();
 
 // The state a record holds; nothing when it is damaged, out of range or from another
@@ -34,8 +35,13 @@ std::optional<ResumeState> ParseResumeRecord(std::string_view record, std::strin
 void ResumeStage(const ResumeState& state);
 void TakeResumedStage(const ResumeState& state);
 void ShowResumedStage();
+// A record of a stage's start: the stage is set up afresh, with its reveal and deal.
+bool IsStageStart(const ResumeState& state);
 
-// The program waits at the top of its event loop, with no action running.
+// The program waits at the top of its event loop, with no action running: the stage as it
+// stands is the last move's.
 void SetWaitingForPlayer(bool waiting);
+// A new game: the last game's moves are not this one's.
+void ForgetLastMove();
 
 }  // namespace pelbo

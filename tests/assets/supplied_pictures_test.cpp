@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "assets/embedded.h"
+#include "assets/picture_check.h"
 #include "assets/picture_store.h"
 #include "assets/pictures.h"
 #include "core/keys.h"
@@ -41,7 +43,22 @@ class FetchingPlatform : public ScriptedPlatform {
       pixels = DecodePicture(bytes, name);
       pixels.At(0, 0) = kMarker;
     }
+    // A copy gone wrong on the way, as long as the platform has not fetched it again enough.
+    if (const auto bad = damage.find(name); bad != damage.end() && refused[name] < good_after) {
+      if (bad->second == Damage::Truncated) file.resize(file.size() / 2);
+      if (bad->second == Damage::Html) {
+        const std::string page = "<!DOCTYPE html><html><body>Log in to the network</body></html>";
+        file.assign(page.begin(), page.end());
+        pixels = {};
+      }
+      if (bad->second == Damage::Resized) pixels = Surface(pixels.Width() / 2, pixels.Height());
+    }
     return true;
+  }
+  // Fetches a refused copy again until it has done so `tries` times, then gives up.
+  bool RefusePicture(const std::string& name, const std::string& why) override {
+    reasons.push_back(name + ": " + why);
+    return ++refused[name] <= tries;
   }
   uint32_t ClockSeed() override { return seed; }
   bool FetchAhead(const std::vector<std::string>& names) override {
@@ -58,6 +75,11 @@ class FetchingPlatform : public ScriptedPlatform {
     return true;
   }
 
+  enum class Damage { Truncated, Html, Resized };
+  std::map<std::string, Damage> damage;
+  std::map<std::string, int> refused;
+  std::vector<std::string> reasons;
+  int good_after = 1, tries = 1;
   std::vector<std::string> asked, ahead;
   std::set<std::string> here;
   std::string missing, coming;
@@ -192,6 +214,75 @@ TEST_F(SuppliedPicturesTest, APictureThatCannotBeHadIsNamed) {
   } catch (const AssetError& error) {
     EXPECT_NE(std::string(error.what()).find("sprHit.png"), std::string::npos) << error.what();
   }
+}
+
+TEST_F(SuppliedPicturesTest, ACopyThatIsNoPictureOrNotItsSizeIsFetchedAgain) {
+  const struct {
+    const char* what;
+    bool backdrop;  // else the pieces' hit strip
+    FetchingPlatform::Damage damage;
+    const char* reason;
+  } cases[] = {
+      {"a truncated JPEG", true, FetchingPlatform::Damage::Truncated, "does not decode"},
+      {"a host's HTML page", true, FetchingPlatform::Damage::Html, "does not decode"},
+      {"a strip of another size", false, FetchingPlatform::Damage::Resized, "is 162 x 72, not 324 x 72"},
+      {"an HTML page for a strip", false, FetchingPlatform::Damage::Html, "does not decode"},
+  };
+  for (const auto& c : cases) {
+    ResetProgram(os);
+    os.damage.clear();
+    os.refused.clear();
+    os.reasons.clear();
+    os.strict = true;
+    Start();
+    const std::string file = c.backdrop ? "picBackB" + std::to_string(MainForm.AheadBackdrop) + ".jpg" : "sprHit.png";
+    os.damage[file] = c.damage;
+    os.KeyAt(os.Milliseconds(), kKeySpace);
+    Run(8000);
+    ASSERT_EQ(os.reasons.size(), 1u) << c.what;
+    EXPECT_NE(os.reasons[0].find(file + ": "), std::string::npos) << os.reasons[0];
+    EXPECT_NE(os.reasons[0].find(c.reason), std::string::npos) << os.reasons[0];
+    EXPECT_EQ(MainBas.InGame, kTrue) << c.what;
+    EXPECT_EQ(MainBas.InputReady, kTrue) << c.what << ": the stage is played with the good copy";
+    EXPECT_EQ(ShownBackdropPair(MainBas.BackdropIndex), MainBas.BackdropIndex) << c.what;
+  }
+}
+
+TEST_F(SuppliedPicturesTest, ABackdropPairThatCannotBeHadGivesWayToAWholePair) {
+  os.strict = true;
+  os.good_after = 1000;  // never good
+  Start();
+  const int drawn = MainForm.AheadBackdrop;
+  os.damage["picBack" + std::to_string(drawn) + ".jpg"] = FetchingPlatform::Damage::Truncated;  // the plain half
+  os.KeyAt(os.Milliseconds(), kKeySpace);
+  Run(8000);
+  ASSERT_EQ(MainBas.InGame, kTrue);
+  EXPECT_EQ(MainBas.InputReady, kTrue) << "the stage is played";
+  EXPECT_EQ(MainBas.BackdropIndex, drawn);
+  const int shown = ShownBackdropPair(drawn);
+  EXPECT_NE(shown, drawn);
+  EXPECT_EQ(MainForm.Img.index, shown) << "both halves come from the pair that stands in";
+  const Surface own = DecodePicture(FindEmbedded("picBackB" + std::to_string(shown) + ".jpg"), "veiled");
+  EXPECT_EQ(MainForm.Img.picBackB.At(200, 200), own.At(200, 200));
+}
+
+TEST_F(SuppliedPicturesTest, AStageWhosePiecesCannotBeHadLeavesForTheTitleWhichGoesOn) {
+  os.strict = true;
+  os.good_after = 1000;
+  os.damage["sprSymbolSet4.png"] = FetchingPlatform::Damage::Html;
+  Start();
+  os.KeyAt(os.Milliseconds(), kKeySpace);
+  Run(8000);
+  EXPECT_EQ(MainBas.InGame, kFalse) << "back on the title";
+  EXPECT_FALSE(MainForm.Running.Running());
+  EXPECT_FALSE(MainForm.Ended);
+  // The title works on: space tries again (and comes back), Escape ends the program.
+  os.KeyAt(os.Milliseconds(), kKeySpace);
+  Run(8000);
+  EXPECT_EQ(MainBas.InGame, kFalse);
+  os.KeyAt(os.Milliseconds(), kKeyEscape);
+  Run(500);
+  EXPECT_TRUE(MainForm.Ended);
 }
 
 TEST(PeekSingleDrawTest, ForetellsTheNextDrawWithoutTakingIt) {

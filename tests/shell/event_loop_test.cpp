@@ -9,6 +9,7 @@
 #include "core/action.h"
 #include "core/timings.h"
 #include "game_fixture.h"
+#include "shell/lifecycle.h"
 
 namespace pelbo {
 namespace {
@@ -107,29 +108,62 @@ TEST_F(EventLoopTest, TheWonStageEventsWaitTakesWhatIsPendingWithoutTime) {
   EXPECT_FALSE(os.ScriptDone()) << "the later M was left for later";
 }
 
-TEST_F(EventLoopTest, AnActionWaitsForPicturesThePlatformDoesNotYetHave) {
-  class Fetching : public ScriptedPlatform {
-   public:
-    bool PicturesAtHand(const std::vector<std::string>& names) override {
-      asked = names;
-      return here;
-    }
-    bool here = false;
-    std::vector<std::string> asked;
-  } page;
+class FetchingPage : public ScriptedPlatform {
+ public:
+  bool PicturesAtHand(const std::vector<std::string>& names) override {
+    asked = names;
+    return here;
+  }
+  bool here = false;
+  std::vector<std::string> asked;
+};
+
+TEST_F(EventLoopTest, AnActionWaitsForPicturesThePlatformDoesNotYetHaveAndListensMeanwhile) {
+  FetchingPage page;
   MainForm.platform = &page;
   page.KeyAt(page.Milliseconds(), kKeyS);
   MainBas.SoundOn = kTrue;
   StartAction(ShowBackdrop3());
-  EXPECT_FALSE(LoopTurn(page.Milliseconds() + kIdleWakeMs)) << "nothing to do until the picture comes";
+  EXPECT_TRUE(LoopTurn(page.Milliseconds() + kIdleWakeMs)) << "the key was taken";
   EXPECT_EQ(page.asked, std::vector<std::string>{"picBack3.jpg"});
+  EXPECT_EQ(MainBas.SoundOn, kFalse) << "S acted while the picture was on its way";
+  EXPECT_FALSE(LoopTurn(page.Milliseconds() + kIdleWakeMs)) << "nothing to do until the picture comes";
   EXPECT_EQ(steps, 0);
-  EXPECT_EQ(MainBas.SoundOn, kTrue) << "no event is taken while the pictures are on their way";
   page.here = true;
   EXPECT_TRUE(LoopTurn(page.Milliseconds() + kIdleWakeMs));
   EXPECT_EQ(steps, 1);
   EXPECT_FALSE(MainForm.Running.Running());
   MainForm.platform = &os;
+}
+
+TEST_F(EventLoopTest, EscapeSpaceAndClosingActWhileAStageWaitsForPictures) {
+  const struct {
+    Event event;
+    bool in_game_after, ended;
+  } cases[] = {
+      {{EventKind::KeyDown, kKeyEscape, 0, 0, 0}, false, false},
+      {{EventKind::KeyDown, kKeySpace, 0, 0, 0}, true, false},
+      {{EventKind::Close, 0, 0, 0, 0}, false, true},
+  };
+  for (const auto& c : cases) {
+    FetchingPage page;  // its pictures do not come
+    ResetProgram(page);
+    Form_Load();
+    MainBas.InGame = kTrue;
+    steps = 0;
+    StartAction(ShowBackdrop3());
+    page.At(page.Milliseconds(), c.event);
+    for (int turn = 0; turn < 5 && MainForm.Running.Running() && !MainForm.Ended; ++turn) {
+      LoopTurn(page.Milliseconds() + kIdleWakeMs);
+    }
+    EXPECT_EQ(MainForm.Ended, c.ended) << c.event.key;
+    EXPECT_EQ(steps, 0) << "the waiting action gave way";
+    if (!c.ended) {
+      EXPECT_EQ(MainBas.InGame != 0, c.in_game_after) << c.event.key;
+      EXPECT_TRUE(page.ScriptDone());
+    }
+    ResetProgram(os);
+  }
 }
 
 }  // namespace

@@ -98,17 +98,53 @@ TEST_F(ResumeTest, MusicLeftOffStaysOff) {
   EXPECT_EQ(MainBas.PlayHandle, 0);
 }
 
-TEST_F(ResumeTest, NothingIsRecordedOutsideAWaitForThePlayer) {
-  SetWaitingForPlayer(false);
-  EXPECT_EQ(ResumeRecord(), "") << "inside an action";
+TEST_F(ResumeTest, WhateverRunsTheLastMoveOrTheStagesStartIsRecorded) {
+  PlayALittle();
   SetWaitingForPlayer(true);
+  const std::string last_move = ResumeRecord();
+  ASSERT_NE(last_move, "");
+  // An action changes the board half way (a line being cleared): the last move stands.
+  SetWaitingForPlayer(false);
+  MainBas.BoardHue(5, 5) = 3;
   MainBas.InputReady = kFalse;
-  EXPECT_EQ(ResumeRecord(), "") << "clicks shut out";
-  MainBas.InputReady = kTrue;
+  EXPECT_EQ(ResumeRecord(), last_move) << "inside an action";
+  // A won stage's next stage being set up: its start, which sets it up again.
+  MainBas.StageIndex = 2;
+  MainBas.BackdropIndex = 7;
+  std::string why;
+  const auto start = ParseResumeRecord(ResumeRecord(), why);
+  ASSERT_TRUE(start) << why;
+  EXPECT_TRUE(IsStageStart(*start));
+  EXPECT_EQ(start->StageIndex, 2);
+  EXPECT_EQ(start->BackdropIndex, 7);
+  EXPECT_EQ(start->SoundOn, kFalse);
+  // A new game forgets the last one's moves; the intro keeps nothing.
+  ForgetLastMove();
+  MainBas.StageIndex = 1;
+  MainBas.BackdropIndex = 4;
+  EXPECT_NE(ResumeRecord(), last_move);
   MainBas.InGame = kFalse;
   EXPECT_EQ(ResumeRecord(), "") << "on the intro";
-  MainBas.InGame = kTrue;
-  EXPECT_NE(ResumeRecord(), "");
+}
+
+TEST_F(ResumeTest, AStagesStartComesBackSetUpAfreshAndDealt) {
+  MainBas.StageIndex = 3;
+  MainBas.BackdropIndex = 6;
+  SetWaitingForPlayer(false);
+  ForgetLastMove();
+  std::string why;
+  const auto state = ParseResumeRecord(ResumeRecord(), why);
+  ASSERT_TRUE(state) << why;
+  ASSERT_TRUE(IsStageStart(*state));
+  ResetProgram(os);
+  pelbo::StartProgram(os, {.resume = &*state});
+  RunFor(8000);
+  EXPECT_EQ(MainBas.InGame, kTrue);
+  EXPECT_EQ(MainBas.InputReady, kTrue);
+  EXPECT_EQ(MainBas.StageIndex, 3);
+  EXPECT_EQ(MainBas.BackdropIndex, 6);
+  EXPECT_NE(MainBas.CurHue, kNoPiece) << "dealt";
+  ExpectBoardInvariants();
 }
 
 TEST_F(ResumeTest, DamagedOrForeignRecordsAreRefusedWithAReason) {
@@ -143,6 +179,24 @@ TEST_F(ResumeTest, DamagedOrForeignRecordsAreRefusedWithAReason) {
   }
   std::string why;
   EXPECT_TRUE(ParseResumeRecord(good, why)) << why;
+
+  // A full row or column is cleared as it fills: a board that holds one is no game's.
+  for (const bool rows : {true, false}) {
+    for (const bool every : {false, true}) {
+      PlayALittle();
+      for (int line = every ? 0 : 5; line < (every ? kBoardSize : 6); ++line) {
+        for (int k = 0; k < kBoardSize; ++k) {
+          const int c = rows ? k : line, r = rows ? line : k;
+          MainBas.BoardShape(c, r) = 1;
+          MainBas.BoardHue(c, r) = 2;
+          MainBas.BoardCovered(c, r) = 1;
+        }
+      }
+      EXPECT_FALSE(ParseResumeRecord(ResumeRecord(), why))
+          << (rows ? "rows" : "columns") << (every ? ", every one" : "");
+      EXPECT_NE(why.find("values no game can reach"), std::string::npos) << why;
+    }
+  }
 }
 
 }  // namespace

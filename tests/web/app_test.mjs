@@ -144,14 +144,17 @@ describe('the page as an app', () => {
       assert.deepEqual(fetched.filter((path) => !kept.has(path) && path !== '/service-worker.js'), [], 'what the page fetched');
       console.log(`a first visit keeps ${kept.size} of ${files.length} addresses, ${first[names[0]].bytes} bytes`);
       await playOffline();
-      // Offline, a picture fetched from the network but not kept yet still comes (from the
-      // browser's cache, as a later stage's backdrop fetched after the install does); a
+      // Offline, a backdrop pair fetched from the network but not kept yet still comes (from the
+      // browser's cache, as a later stage's pair fetched after the install does); a
       // backdrop never fetched comes as one that is kept; a file never fetched (the music
       // player's licence) does not come.
+      const twin = (path) => path.replace(/picBack(B?)(\d+)/, (_, veiled, pair) => `picBack${veiled ? '' : 'B'}${pair}`);
       const backdrops = missing(files.map((file) => file.url).filter((url) => /^pictures\/picBack\d/.test(url)));
-      const later = [...backdrops.slice(0, 2), ...missing(['libopenmpt.worklet.LICENSE'])];
-      assert.equal(later.length, 3, `${later}`);
-      const fetchedLater = await page.evaluate((url) => fetch(url).then((r) => r.arrayBuffer()).then((b) => b.byteLength), later[0]);
+      const later = [backdrops[0], backdrops.find((path) => path !== backdrops[0] && path !== twin(backdrops[0])),
+                     ...missing(['libopenmpt.worklet.LICENSE'])];
+      assert.equal(later.filter(Boolean).length, 3, `${later}`);
+      const fetchedLater = await page.evaluate((urls) => Promise.all(urls.map((url) => fetch(url).then((r) => r.arrayBuffer())))
+        .then(([b]) => b.byteLength), [later[0], twin(later[0])]);
       await offline(true);
       await page.reload();
       await waitForIntro(page);
@@ -326,6 +329,140 @@ describe('the page as an app', () => {
     }
   });
 
+  test('hidden while an action runs, the stage is kept at once; back, it is set up again', async () => {
+    let page = await newPage();
+    const other = await chromium.browser.newPage();
+    await page.bringToFront();
+    try {
+      await page.goto(server.url);
+      await waitForIntro(page);
+      await page.keyboard.press('Space');
+      await waitForGame(page, (s) => s.inGame && !s.inputReady);  // the stage's reveal runs
+      await other.bringToFront();
+      const kept = await page.waitForFunction((k) => localStorage.getItem(k), { timeout: 300, polling: 20 }, kStoredStage);
+      assert.match(JSON.parse(await kept.jsonValue()).record, /^PelboColors-stage /);
+      await page.close();
+
+      page = await newPage();
+      await page.bringToFront();
+      await page.goto(server.url);
+      await waitForIntro(page);
+      await waitForStage(page);
+      assert.deepEqual(problems, []);
+    } finally {
+      await other.close();
+      await page.close();
+    }
+  });
+
+  test('one stage is kept for all tabs: a tab on the intro never erases it', async () => {
+    const playing = await newPage();
+    const intro = await newPage();
+    const other = await chromium.browser.newPage();
+    try {
+      await intro.goto(server.url);
+      await waitForIntro(intro);
+      await playing.bringToFront();
+      await playing.goto(server.url);
+      await waitForIntro(playing);
+      await playing.keyboard.press('Space');
+      await waitForStage(playing);
+      const left = await probe(playing);
+      await intro.bringToFront();  // the game's tab hidden: its stage is kept
+      await intro.waitForFunction((k) => localStorage.getItem(k) !== null, { timeout: 3000 }, kStoredStage);
+      await other.bringToFront();
+      await sleep(200);
+      await intro.bringToFront();  // back in view, the tab on the intro leaves it be
+      await sleep(300);
+      const stored = await intro.evaluate((k) => localStorage.getItem(k), kStoredStage);
+      assert.notEqual(stored, null, 'still kept');
+      await playing.close();
+      const back = await newPage();
+      await back.bringToFront();
+      await back.goto(server.url);
+      await waitForIntro(back);
+      await waitForStage(back);
+      assert.deepEqual((await probe(back)).board, left.board);
+      await back.close();
+    } finally {
+      await other.close();
+      await intro.close();
+      if (!playing.isClosed()) await playing.close();
+    }
+  });
+
+  test('a kept stage whose pictures are slow comes back, and space does not replace it', async () => {
+    const slow = await serve(kSite, {}, { pace: (url) => (/\/pictures\/(picBack|sprSymbol)/.test(url) ? { latency: 2500, bytesPerSecond: 1e6 } : null) });
+    const context = await chromium.browser.createBrowserContext();
+    const page = await newPage(context);
+    const version = execFileSync('sed', ['-n', 's/^project(PelboColors VERSION \\([0-9.]*\\).*/\\1/p',
+                                         resolve(kRoot, 'CMakeLists.txt')]).toString().trim();
+    const board = ' 0 0 0'.repeat(27) + ' 3 2 1' + ' 0 0 0'.repeat(36);
+    try {
+      await page.goto(slow.url);
+      await waitForIntro(page);
+      await page.evaluate((k, v) => localStorage.setItem(k, v), kStoredStage, JSON.stringify({
+        saved: Date.now(), record: `PelboColors-stage ${version} 9 0 3 -1 -1 1 2 3 4 0 0 0 0 0 0${board} end` }));
+      await page.reload();
+      await waitForIntro(page);
+      await page.keyboard.press('Space');
+      await sleep(200);
+      await page.keyboard.press('Space');
+      await waitForGame(page, (s) => s.inGame && s.inputReady, 20000);
+      await sleep(500);
+      const state = await probe(page);
+      assert.deepEqual(state.current, [1, 2], 'the kept pieces in hand');
+      assert.deepEqual(state.board[3][3], [3, 2], 'the kept board');
+      assert.equal(state.board.flat().filter(([, hue]) => hue !== 0).length, 1);
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.close();
+      await slow.close();
+    }
+  });
+
+  test('the offline copy serves a backdrop pair whole and only this build\'s files', async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await newPage(context, []);
+    const site = await readFile(join(kSite, 'pictures/picBack5.jpg'));
+    let foreign = false;  // the server hands over another build's picBack7.jpg
+    const own = await serve(kSite, {}, { answer: (p) => (foreign && p === '/pictures/picBack7.jpg' ? { type: 'image/jpeg', body: site } : null) });
+    const size = async (name) => (await stat(join(kSite, 'pictures', name))).size;
+    try {
+      await page.goto(own.url);
+      await waitForIntro(page);
+      await activeWorker(page);
+      await page.reload();
+      await waitForIntro(page);
+      // A copy broken off half way: pair 8's veiled half kept, its plain half not.
+      const name = (await page.evaluate(() => caches.keys()))[0];
+      await page.evaluate(async (name) => {
+        const cache = await caches.open(name);
+        await cache.delete('pictures/picBack8.jpg');
+        await cache.put('pictures/picBackB8.jpg', await fetch('pictures/picBackB8.jpg', { cache: 'no-store' }));
+      }, name);
+      foreign = true;
+      await page.evaluate(async (name) => (await caches.open(name)).delete('pictures/picBack7.jpg'), name);
+      const got = await page.evaluate(() => fetch('pictures/picBack7.jpg', { cache: 'no-store' }).then((r) => r.arrayBuffer(), () => null)
+        .then((b) => b?.byteLength ?? 0));
+      assert.notEqual(got, site.length, 'another build\'s file is not passed on');
+      // Nothing of pair 8's plain half in the browser's cache either.
+      await (await page.createCDPSession()).send('Network.clearBrowserCache');
+      own.unreachable(true);
+      await page.setOfflineMode(true);
+      const pair = await page.evaluate(() => Promise.all(['pictures/picBackB8.jpg', 'pictures/picBack8.jpg']
+        .map((url) => fetch(url, { cache: 'no-store' }).then((r) => r.arrayBuffer()).then((b) => b.byteLength))));
+      const pairs = [];
+      for (let i = 0; i < 10; i++) pairs.push([await size(`picBackB${i}.jpg`), await size(`picBack${i}.jpg`)]);
+      assert.ok(pairs.some(([veiled, plain]) => veiled === pair[0] && plain === pair[1]), `${pair}: halves of one pair`);
+    } finally {
+      own.unreachable(false);
+      await page.setOfflineMode(false);
+      await context.close();
+      await own.close();
+    }
+  });
+
   test('a stored stage that is damaged, old or from another version gives the intro', async () => {
     const record = (version) => `PelboColors-stage ${version} 9 0 3 -1 -1 1 2 3 4 0 0 0 0 0 0` + ' 0 0 0'.repeat(64) + ' end';
     const version = execFileSync('sed', ['-n', 's/^project(PelboColors VERSION \\([0-9.]*\\).*/\\1/p',
@@ -335,6 +472,7 @@ describe('the page as an app', () => {
       ['a cut record', JSON.stringify({ saved: Date.now(), record: record(version).slice(0, 60) })],
       ['values out of range', JSON.stringify({ saved: Date.now(), record: record(version).replace(' 9 0 3 ', ' 9 12 3 ') })],
       ['older than a day', JSON.stringify({ saved: Date.now() - 25 * 3600 * 1000, record: record(version) })],
+      ['dated in the future', JSON.stringify({ saved: Date.now() + 48 * 3600 * 1000, record: record(version) })],
       ['another version', JSON.stringify({ saved: Date.now(), record: record('1.0.0.1') })],
     ];
     // The record itself is good: it is taken as it is.

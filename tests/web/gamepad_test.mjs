@@ -48,8 +48,14 @@ describe('the web page with a game controller', () => {
                            axes: [0, 0, 0, 0] });
       window.newTestPad = pad;
       window.testPads = [pad()];
+      // window.testFault, while set, makes the browser's list go wrong in that way.
+      const faults = {
+        throws: () => { throw new DOMException('Use of gamepads is not allowed', 'SecurityError'); },
+        'not a list': () => ({ 0: window.testPads[0] }),
+        'a pad without buttons or axes': () => [{ index: 0, id: 'odd', connected: true, mapping: '' }],
+      };
       Object.defineProperty(Navigator.prototype, 'getGamepads',
-                            { configurable: true, value: () => window.testPads.slice() });
+                            { configurable: true, value: () => (faults[window.testFault] ?? (() => window.testPads.slice()))() });
     });
     await page.setViewport({ width: 1300, height: 860 });
     await page.goto(server.url);
@@ -139,5 +145,40 @@ describe('the web page with a game controller', () => {
     await press(kBack);
     await until(() => !JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).inGame);
     assert.deepEqual(problems, []);
+  });
+
+  test('a reading of the controllers that goes wrong once does not end them', async () => {
+    for (const fault of ['throws', 'not a list', 'a pad without buttons or axes']) {
+      const marks = (await probe()).colourMarks;
+      await page.evaluate((f) => { window.testFault = f; }, fault);
+      await sleep(150);
+      await page.evaluate(() => { delete window.testFault; });
+      await press(kY);
+      await until((m) => JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).colourMarks !== m, marks)
+        .catch(() => assert.fail(`${fault}: the controller is dead`));
+    }
+    assert.deepEqual(problems, []);
+  });
+});
+
+describe('the colour marks asked for in the address', () => {
+  test('?colour-marks turns them on; =0, =false and =off leave them off', async () => {
+    const own = await serve(kSite);
+    const browser = await launchBrowser();
+    try {
+      for (const [query, on] of [['?colour-marks', true], ['?colour-marks=1', true], ['?colour-marks=0', false],
+                                 ['?colour-marks=false', false], ['?colour-marks=off', false]]) {
+        const tab = await browser.browser.newPage();
+        await tab.goto(own.url + query);
+        await tab.waitForFunction(() => typeof PelboPage === 'object' && PelboPage.firstFrame > 0, { timeout: 20000 });
+        await sleep(300);
+        const state = await tab.evaluate(() => JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())));
+        assert.equal(state.colourMarks, on, query);
+        await tab.close();
+      }
+    } finally {
+      await browser.close();
+      await own.close();
+    }
   });
 });

@@ -50,8 +50,10 @@ function accepted(header) {
 // that is down (for the service worker too, which the page's offline mode does not cover). mounts maps a path prefix such as
 // '/floor/' to another folder served beside root. pace(path), when given, may return
 // { latency, bytesPerSecond } to send that file as a slow network would (for requests the
-// browser's own network emulation does not see).
-export function serve(root, mounts = {}, { pace } = {}) {
+// browser's own network emulation does not see). answer(path, request), when given, may return
+// { status, type, body } to answer a request in the file's place (a captive portal's page, a
+// file cut short), or null to serve the file.
+export function serve(root, mounts = {}, { pace, answer } = {}) {
   let sent = 0, busy = 0, closedWire = 0, down = false;
   const sockets = new Set();
   const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -78,7 +80,16 @@ export function serve(root, mounts = {}, { pace } = {}) {
       }
       response.end(request.method === 'HEAD' ? undefined : body ?? undefined);
     };
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    // A % that escapes nothing (a folder named /100%/) stands for itself.
+    const raw = new URL(request.url, 'http://localhost').pathname;
+    let path = raw;
+    try { path = decodeURIComponent(raw); } catch { /* taken as it is */ }
+    const answered = answer?.(path, request);
+    if (answered) {
+      send(answered.status ?? 200, { 'Content-Type': answered.type ?? 'text/html; charset=utf-8', 'Cache-Control': kCacheControl,
+                                     'Content-Length': answered.body.length }, answered.body);
+      return;
+    }
     const mount = Object.keys(mounts).find((prefix) => path.startsWith(prefix));
     const base = normalize(mount ? mounts[mount] : root);
     const rest = mount ? path.slice(mount.length - 1) : path;

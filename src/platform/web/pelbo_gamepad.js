@@ -47,8 +47,10 @@
   button.addEventListener('click', (e) => { e.stopPropagation(); switchMarks(); });
   PelboPage.watchGame(show);
   (inStrip || document.body).appendChild(button);
-  // ?colour-marks starts with the marks on, as the desktop's --colour-marks does.
-  if (new URLSearchParams(location.search).has('colour-marks')) switchMarks();
+  // ?colour-marks starts with the marks on, as the desktop's --colour-marks does;
+  // ?colour-marks=0 (false, off, no) leaves them off.
+  const marks = new URLSearchParams(location.search).get('colour-marks');
+  if (marks !== null && !/^(0|false|off|no)$/i.test(marks.trim())) switchMarks();
 
   // ---- controllers ----
 
@@ -58,32 +60,53 @@
     return Math.abs(value) < kLeanOut ? 0 : was;
   }
 
+  // The browser's controllers: a browser that forbids them (a permissions policy makes
+  // getGamepads throw) or lists them oddly has none this frame.
+  function connectedPads() {
+    const list = navigator.getGamepads ? navigator.getGamepads() : [];
+    if (list && typeof list[Symbol.iterator] !== 'function') throw new TypeError('getGamepads() gave no list');
+    return Array.from(list ?? []).filter((pad) => pad && pad.connected);
+  }
+
+  function readPad(pad) {
+    const buttons = Array.from(pad.buttons ?? []), axes = Array.from(pad.axes ?? []);
+    let state = pads.get(pad.index);
+    if (!state) {
+      // Buttons already down when a controller arrives do not count as presses.
+      state = { pressed: new Set(), x: 0, y: 0 };
+      buttons.forEach((b, i) => { if (b?.pressed) state.pressed.add(i); });
+      pads.set(pad.index, state);
+    }
+    for (const [index, code] of kButtonKeys) {
+      const down = !!buttons[index]?.pressed;
+      if (down && !state.pressed.has(index)) PelboPage.pressKey(code);
+      if (down) state.pressed.add(index); else state.pressed.delete(index);
+    }
+    const x = lean(Number(axes[0]) || 0, state.x), y = lean(Number(axes[1]) || 0, state.y);
+    if (x !== state.x && x !== 0) PelboPage.pressKey(x < 0 ? kLeft : kRight);
+    if (y !== state.y && y !== 0) PelboPage.pressKey(y < 0 ? kUp : kDown);
+    state.x = x;
+    state.y = y;
+  }
+
+  let warned = false;
   function poll() {
     const seen = new Set();
-    for (const pad of (navigator.getGamepads ? navigator.getGamepads() : [])) {
-      if (!pad || !pad.connected) continue;
-      seen.add(pad.index);
-      let state = pads.get(pad.index);
-      if (!state) {
-        // Buttons already down when a controller arrives do not count as presses.
-        state = { pressed: new Set(), x: 0, y: 0 };
-        pad.buttons.forEach((b, i) => { if (b.pressed) state.pressed.add(i); });
-        pads.set(pad.index, state);
+    let failed = false;
+    try {
+      for (const pad of connectedPads()) {
+        seen.add(pad.index);
+        readPad(pad);
       }
-      for (const [index, code] of kButtonKeys) {
-        const down = !!pad.buttons[index]?.pressed;
-        if (down && !state.pressed.has(index)) PelboPage.pressKey(code);
-        if (down) state.pressed.add(index); else state.pressed.delete(index);
-      }
-      const x = lean(pad.axes[0] ?? 0, state.x), y = lean(pad.axes[1] ?? 0, state.y);
-      if (x !== state.x && x !== 0) PelboPage.pressKey(x < 0 ? kLeft : kRight);
-      if (y !== state.y && y !== 0) PelboPage.pressKey(y < 0 ? kUp : kDown);
-      state.x = x;
-      state.y = y;
+    } catch (e) {
+      // One frame's trouble does not end the controllers: the next frame reads them again.
+      failed = true;
+      if (!warned) console.warn('Pelbo Colors: the controllers cannot be read this time:', e);
+      warned = true;
     }
-    for (const index of [...pads.keys()]) if (!seen.has(index)) pads.delete(index);
+    if (!failed) for (const index of [...pads.keys()]) if (!seen.has(index)) pads.delete(index);
     // No controller, no frame-by-frame work: polling starts again when one connects.
-    polling = seen.size > 0;
+    polling = failed || seen.size > 0;
     if (polling) requestAnimationFrame(poll);
   }
   let polling = false;
@@ -94,5 +117,7 @@
   }
   window.addEventListener('gamepadconnected', startPolling);
   // A controller the browser already shows (one used on an earlier page) needs no new event.
-  if (navigator.getGamepads && [...navigator.getGamepads()].some((pad) => pad?.connected)) startPolling();
+  try {
+    if (connectedPads().length) startPolling();
+  } catch { /* none to be read now: a connection still starts the polling */ }
 })();

@@ -13,8 +13,11 @@ const PelboPage = (() => {
   const queue = [];
   let wake = null;
 
-  // The folder of the page, where the music module lies beside it.
-  const path = decodeURIComponent(location.pathname);
+  // The folder of the page, where the music module lies beside it (a name in the game's own
+  // file system: a folder such as /100%/ that is no escaped name is taken as it is).
+  const path = (() => {
+    try { return decodeURIComponent(location.pathname); } catch { return location.pathname; }
+  })();
   const folder = path.slice(0, path.lastIndexOf('/')) || '/';
 
   let over = false;  // the game has ended: nothing takes events any more

@@ -59,25 +59,61 @@ const PelboPictures = (() => {
     note.textContent = 'Pelbo Colors is waiting for the network to fetch its pictures.';
   }
 
+  // A copy that came but is not the picture (a host's page in its place, a file cut short, a
+  // file of another build) is fetched once more past every cache; after that the picture is
+  // given up, and the page says so: the game shows another backdrop pair for a lost one, and
+  // otherwise goes back to the intro.
+  const reloaded = new Set();  // names fetched again past the caches
+  const lost = new Set();
+  let lostNote = null;
+  function giveUp(name, why) {
+    lost.add(name);
+    console.warn(`Pelbo Colors: ${source(name).url} cannot be used (${why}); it is given up`);
+    failing.delete(name);
+    showTrouble();
+    if (!lostNote) {
+      lostNote = document.createElement('p');
+      lostNote.id = 'picture-trouble';
+      lostNote.style.cssText = 'position:absolute;left:0;right:0;bottom:1em;margin:0;text-align:center;' +
+                               'font:16px sans-serif;color:#ccc;';
+      lostNote.textContent = 'Pelbo Colors cannot show some of its pictures: the network hands over something ' +
+                             'else (a sign-in page?). Reload the page to try again.';
+      document.body.appendChild(lostNote);
+    }
+  }
+  const kLost = { kind: 0, width: 0, height: 0, size: 0, data: null };
+
   async function fetchPicture(name) {
     const { url, kind } = source(name);
     for (let attempt = 0; ; attempt++) {
+      let answered = false;
       try {
         // The page shows the intro screen from its own picture before any script has come.
-        const shown = name === 'picIntro.qoi' && attempt === 0 ? document.getElementById('intro') : null;
+        const shown = name === 'picIntro.qoi' && attempt === 0 && !reloaded.has(name) ? document.getElementById('intro') : null;
         let picture;
         if (shown) {
           await shown.decode();
           picture = await pixelsOf(shown);
         } else {
-          const response = await fetch(url);
+          const response = await fetch(url, reloaded.has(name) ? { cache: 'reload' } : {});
           if (!response.ok) throw new Error(`HTTP ${response.status}`);
+          answered = true;
           picture = kind === kPixels ? await pixelsOf(await response.blob()) : await fileOf(response);
         }
         failing.delete(name);
         showTrouble();
         return picture;
       } catch (error) {
+        if (answered) {
+          // The bytes came and are no picture: no use waiting for the network.
+          if (reloaded.has(name)) {
+            giveUp(name, error.message || 'not a picture');
+            return kLost;
+          }
+          reloaded.add(name);
+          console.warn(`Pelbo Colors: ${url} is not a picture (${error.message}); fetching it again`);
+          continue;
+        }
         console.warn(`Pelbo Colors: ${url} cannot be fetched (${error.message}); trying again`);
         failing.add(name);
         showTrouble();
@@ -132,8 +168,23 @@ const PelboPictures = (() => {
   return {
     // Starts fetching a picture the game will soon need.
     ahead(name) { request(name, false); },
-    // Resolves to { kind, width, height, size, data } once the picture is here.
+    // Resolves to { kind, width, height, size, data } once the picture is here (kind 0: it is
+    // given up).
     take(name) { return request(name, true).then((picture) => { done.set(name, picture); return picture; }); },
+    // The game cannot use the copy of `name` it was handed (why): true when it is fetched
+    // again past every cache (take it again), false when it is given up.
+    refuse(name, why) {
+      if (reloaded.has(name) || lost.has(name)) {
+        if (!lost.has(name)) giveUp(name, why);
+        return false;
+      }
+      console.warn(`Pelbo Colors: ${source(name).url} cannot be used (${why}); fetching it again`);
+      reloaded.add(name);
+      pictures.delete(name);
+      done.delete(name);
+      needed.delete(name);
+      return true;
+    },
     // Copies a picture already taken into the program's memory at out.
     copy(name, heap, out) {
       const picture = done.get(name);

@@ -10,8 +10,10 @@
 // only what the game needs to start ('start' files) that the page has not fetched yet. The
 // rest (the backdrop pairs the page has not used, the icons) comes at the next visit, in the
 // background. The start files come all or nothing (a download that breaks off leaves the old
-// version in charge), and every file kept is checked against its digest, so a copy of another
-// build, in the HTTP cache or on the server, is never kept.
+// version in charge), and every file kept or passed on from the network is checked against its
+// digest, so a copy of another build (or a host's page in its place), in the HTTP cache or on
+// the server, never reaches this build's program. A backdrop pair is kept whole or not at all,
+// and served from one pair: the game never shows one pair's veiled half over another's.
 const kVersion = '@VERSION@';
 const kFiles = @FILES@;  // [{ url, integrity, start }]
 const kCache = `pelbo-colors-${kVersion}`;
@@ -28,6 +30,13 @@ async function fromServer(file) {
   return response;
 }
 
+// A backdrop file's pair number and its twin's address; null for any other file.
+function backdropPair(url) {
+  const match = url.match(/^pictures\/picBack(B?)(\d+)\.jpg$/);
+  return match ? { pair: match[2], twin: `pictures/picBack${match[1] ? '' : 'B'}${match[2]}.jpg` } : null;
+}
+const listedFile = (href) => kFiles.find((f) => new URL(f.url, self.location).href === href);
+
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(kCache);
@@ -36,7 +45,10 @@ self.addEventListener('install', (event) => {
     try {
       const found = await Promise.all(kFiles.map(async (file) =>
         [file.url, (await fromHttpCache(file)) ?? (file.start ? await fromServer(file) : null)]));
-      const kept = await Promise.allSettled(found.filter(([, response]) => response)
+      // Half a backdrop pair waits for its twin, to be kept with it.
+      const at = new Set(found.filter(([, response]) => response).map(([url]) => url));
+      const whole = found.filter(([url, response]) => response && (!backdropPair(url) || at.has(backdropPair(url).twin)));
+      const kept = await Promise.allSettled(whole
         .map(([url, response]) => cache.put(url, response)));
       const failed = kept.find((result) => result.status === 'rejected');
       if (failed) throw failed.reason;
@@ -62,11 +74,17 @@ function completeOfflineCopy() {
   completing ??= (async () => {
     const cache = await caches.open(kCache);
     const kept = new Set((await cache.keys()).map((request) => request.url));
+    const isKept = (url) => kept.has(new URL(url, self.location).href);
     let whole = true;
     for (const file of kFiles) {
-      if (kept.has(new URL(file.url, self.location).href)) continue;
+      const pair = backdropPair(file.url);
+      if (isKept(file.url) && (!pair || isKept(pair.twin))) continue;
+      // A backdrop pair is downloaded whole before either half is kept.
+      const group = pair ? kFiles.filter((f) => f.url === file.url || f.url === pair.twin) : [file];
       try {
-        await cache.put(file.url, await fromServer(file));
+        const responses = await Promise.all(group.map((f) => fromServer(f)));
+        await Promise.all(group.map((f, i) => cache.put(f.url, responses[i])));
+        group.forEach((f) => kept.add(new URL(f.url, self.location).href));
       } catch (e) {
         whole = false;
         console.info(`Pelbo Colors: ${file.url} is not kept for offline play yet: ${e.message}`);
@@ -82,21 +100,29 @@ function completeOfflineCopy() {
 // hand instead of waiting for a network that is not there. A pair the first visit fetched
 // after the install lies in the HTTP cache only.
 async function keptBackdrop(path) {
-  const wanted = path.match(/\/pictures\/picBack(B?)\d+\.jpg$/);
+  const wanted = path.match(/\/pictures\/picBack(B?)(\d+)\.jpg$/);
   if (!wanted) return null;
   const cache = await caches.open(kCache);
   const atHand = async (url) => {
     const file = kFiles.find((f) => f.url === url);
     return file ? (await cache.match(url)) ?? (await fromHttpCache(file)) : null;
   };
-  for (const file of kFiles) {
-    const pair = file.url.match(/^pictures\/picBack(\d+)\.jpg$/);
-    if (!pair) continue;
-    const plain = await atHand(file.url);
-    const veiled = plain && (await atHand(`pictures/picBackB${pair[1]}.jpg`));
+  // The pair asked for first, whole; then the first whole pair at hand.
+  const pairs = [wanted[2], ...kFiles.map((f) => f.url.match(/^pictures\/picBack(\d+)\.jpg$/)?.[1]).filter(Boolean)];
+  for (const pair of pairs) {
+    const plain = await atHand(`pictures/picBack${pair}.jpg`);
+    const veiled = plain && (await atHand(`pictures/picBackB${pair}.jpg`));
     if (plain && veiled) return wanted[1] ? veiled : plain;
   }
   return null;
+}
+
+// The kept copy of a listed file; of a backdrop only while its twin is kept too.
+async function keptCopy(file) {
+  const cache = await caches.open(kCache);
+  const pair = backdropPair(file.url);
+  if (pair && !(await cache.match(pair.twin))) return null;
+  return (await cache.match(file.url)) ?? null;
 }
 
 self.addEventListener('fetch', (event) => {
@@ -104,17 +130,28 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   if (request.mode === 'navigate') event.waitUntil(completeOfflineCopy());
   event.respondWith((async () => {
-    const kept = await caches.match(request, { cacheName: kCache, ignoreSearch: true });
+    const address = new URL(request.url);
+    address.search = '';
+    const file = listedFile(address.href);
+    if (!file) {
+      // Not this build's (the page's address with a query is its index.html).
+      const kept = await caches.match(request, { cacheName: kCache, ignoreSearch: true });
+      return kept ?? fetch(request);
+    }
+    // Asked past every cache (the page found its copy unusable), the server's copy comes first.
+    const fresh = request.cache === 'reload' || request.cache === 'no-store';
+    const kept = fresh ? null : await keptCopy(file);
     if (kept) return kept;
     try {
-      return await fetch(request);
+      // Only this build's file reaches this build's program: the digest is checked.
+      if (request.mode === 'navigate') return await fetch(request);
+      return await fetch(new Request(file.url, { cache: fresh ? 'reload' : 'default', integrity: file.integrity }));
     } catch (e) {
-      // Offline before the copy is whole: a file the first visit fetched after the install
-      // (a later stage's backdrop) may still lie in the HTTP cache.
-      const address = new URL(request.url);
-      address.search = '';
-      const file = kFiles.find((f) => new URL(f.url, self.location).href === address.href);
-      const copy = (file ? await fromHttpCache(file) : null) ?? (await keptBackdrop(address.pathname));
+      // Offline before the copy is whole (or the server has another build's file): a file the
+      // first visit fetched after the install may still lie in the HTTP cache; a backdrop is
+      // stood in for by a whole pair at hand.
+      const copy = (backdropPair(file.url) ? null : (await fromHttpCache(file)) ?? (fresh ? await keptCopy(file) : null)) ??
+                   (await keptBackdrop(address.pathname));
       if (copy) return copy;
       throw e;
     }

@@ -94,6 +94,17 @@ EM_JS(void, page_picture_here, (const char* name, double* out), {
 });
 // Copies the picture's RGBA pixels or the file's bytes into out.
 EM_JS(void, page_copy_picture, (const char* name, uint8_t* out), { PelboPictures.copy(UTF8ToString(name), HEAPU8, out); });
+// The copy of `name` the page handed over cannot be used: 1 when the page fetches it again
+// (bypassing caches), 0 when it gives up on it (and says so).
+EM_JS(int, page_refuse_picture, (const char* name, const char* why), {
+  const file = UTF8ToString(name);
+  if (PelboPictures.refuse(file, UTF8ToString(why))) {
+    Module.pelboPictures.delete(file);
+    return 1;
+  }
+  Module.pelboPictures.set(file, { kind: 0, width: 0, height: 0, size: 0 });
+  return 0;
+});
 EM_JS(void, page_fetch_ahead, (const char* name), { PelboPictures.ahead(UTF8ToString(name)); });
 EM_JS(int, page_folder_length, (), { return lengthBytesUTF8(PelboPage.folder); });
 EM_JS(void, page_folder, (char* out, int size), { stringToUTF8(PelboPage.folder, out, size); });
@@ -274,6 +285,10 @@ bool WebPlatform::SuppliedPicture(const std::string& name, Surface& pixels, std:
     page_copy_picture(name.c_str(), file.data());
   }
   return true;
+}
+
+bool WebPlatform::RefusePicture(const std::string& name, const std::string& why) {
+  return page_refuse_picture(name.c_str(), why.c_str()) != 0;
 }
 
 bool WebPlatform::FetchAhead(const std::vector<std::string>& names) {

@@ -45,6 +45,7 @@ class WebPlatform : public Platform {
   void PlayWave(std::span<const uint8_t> wave) override;
   bool PicturesAtHand(const std::vector<std::string>& names) override;
   bool SuppliedPicture(const std::string& name, Surface& pixels, std::vector<uint8_t>& file) override;
+  bool RefusePicture(const std::string& name, const std::string& why) override;
   bool FetchAhead(const std::vector<std::string>& names) override;
   MusicLibrary& Music() override { return music_; }
   void Vibrate(int ms) override;
