@@ -224,6 +224,7 @@ for f in "$pics"/*; do
   case "$base" in
     sprSymbolSet[0-8].png | sprHit.png | picFonte.png | sprLink.png | picIntro.* | picPlayground.* | \
       picBack[0-9].* | picBackB[0-9].*) ;;
+    *.qoi) ;;  # lossless twins of PNGs shown above; ImageMagick does not read QOI
     *) others+=("$f") ;;
   esac
 done
