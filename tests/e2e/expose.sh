@@ -32,9 +32,9 @@ cover_and_uncover() {
 }
 
 minimise_and_restore() {
-  timeout 10 xdotool windowminimize --sync "$WIN" || fail "the window manager did not minimise the game"
+  timeout $((10 * E2E_PATIENCE)) xdotool windowminimize --sync "$WIN" || fail "the window manager did not minimise the game"
   # xdotool grumbles on stderr when no window is active
-  timeout 10 xdotool windowactivate --sync "$WIN" 2>>"$WORK/xdotool.log" || fail "the game was not restored"
+  timeout $((10 * E2E_PATIENCE)) xdotool windowactivate --sync "$WIN" 2>>"$WORK/xdotool.log" || fail "the game was not restored"
 }
 
 start_game

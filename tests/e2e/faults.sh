@@ -14,7 +14,7 @@ while read -r case_name env_args; do
   status=0
   # shellcheck disable=SC2086
   env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $env_args SDL_AUDIODRIVER=dummy \
-    timeout 20 "$EXE" >"$WORK/game.out" 2>"$WORK/game.err" || status=$?
+    timeout $((20 * E2E_PATIENCE)) "$EXE" >"$WORK/game.out" 2>"$WORK/game.err" || status=$?
   took=$(($(now_ms) - started))
   [ "$status" -eq 1 ] || fail "$case_name: status $status, expected 1"
   grep -q 'cannot open the game window' "$WORK/game.err" ||

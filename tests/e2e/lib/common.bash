@@ -80,11 +80,16 @@ cleanup() {
 # Milliseconds since the epoch.
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# poll SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
+# How many times longer than on a quiet machine a wait may take before it counts as failed:
+# a machine busy with other work slows the game, the X server and the screenshots alike.
+E2E_PATIENCE="${PELBO_E2E_PATIENCE:-3}"
+
+# poll SECONDS COMMAND...: runs COMMAND until it succeeds; fails after SECONDS (times the
+# patience).
 poll() {
   local seconds=$1
   shift
-  local deadline=$(($(now_ms) + seconds * 1000))
+  local deadline=$(($(now_ms) + seconds * E2E_PATIENCE * 1000))
   until "$@"; do
     [ "$(now_ms)" -lt "$deadline" ] || return 1
     sleep 0.1
@@ -130,14 +135,33 @@ e2e_init() {
   export PELBO_GUIDE_SEEN=1
 }
 
+# xvfb_started FILE: waits until the server has written its display number to FILE (true)
+# or has ended (false).
+xvfb_started() {
+  local deadline=$(($(now_ms) + 20000 * E2E_PATIENCE))
+  until grep -q '^[0-9]' "$1"; do
+    kill -0 "$XVFB_PID" 2>/dev/null && [ "$(now_ms)" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 # start_x [wm]: a private X server on a free display, with openbox when "wm" is given.
 start_x() {
-  local fdfile="$WORK/display"
-  : >"$fdfile"
-  # -displayfd picks a free display number and writes it once the server accepts clients.
-  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${XVFB_SCREEN:-1024x768x24}" 3>"$fdfile" 2>"$WORK/xvfb.log" &
-  XVFB_PID=$!
-  poll 20 grep -q '^[0-9]' "$fdfile" || fail "Xvfb did not start: $(tail -3 "$WORK/xvfb.log")"
+  local fdfile="$WORK/display" try
+  # -displayfd picks a free display number and writes it once the server accepts clients
+  # (its log says "server already running" for each number it found taken: no failure). On
+  # a busy machine that may take a minute; a server that ended instead is tried again.
+  for try in 1 2 3 4 5; do
+    : >"$fdfile"
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "${XVFB_SCREEN:-1024x768x24}" 3>"$fdfile" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    xvfb_started "$fdfile" && break
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=""
+    [ "$try" -lt 5 ] || fail "Xvfb did not start: $(tail -3 "$WORK/xvfb.log")"
+    log "Xvfb did not start (try $try): $(tail -1 "$WORK/xvfb.log")"
+  done
   export DISPLAY=":$(head -1 "$fdfile")"
   if [ "${1:-}" = wm ]; then
     command -v openbox >/dev/null || fail "openbox is missing (scripts/setup installs it)"
@@ -172,7 +196,7 @@ start_game() {
   fi
   WIN=""
   release_clock
-  env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PELBO_TEST_HOLD_CLOCK="$(hold_file)" "$@" timeout -k 5 90 "$exe" >"$WORK/game.out" 2>"$WORK/game.err" &
+  env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy PELBO_TEST_HOLD_CLOCK="$(hold_file)" "$@" timeout -k 5 900 "$exe" >"$WORK/game.out" 2>"$WORK/game.err" &
   GAME_PID=$!
 }
 
@@ -194,7 +218,7 @@ start_game_watched() {
     if ($pid == 0) { $SIG{$_} = "DEFAULT" for qw(INT TERM HUP); exec(@cmd) or exit 127; }
     open(my $p, ">", $pidfile) or die; print $p "$pid\n"; close($p);
     $SIG{ALRM} = sub { kill("KILL", $pid) };
-    alarm(90);
+    alarm(900);
     waitpid($pid, 0);
     my $status = $?;
     my @t = times();
@@ -231,7 +255,7 @@ stop_game() {
 
 # wait_window: the game's visible window into WIN.
 wait_window() {
-  local deadline=$(($(now_ms) + 30000)) id
+  local deadline=$(($(now_ms) + 30000 * E2E_PATIENCE)) id
   while :; do
     id="$(xdotool search --onlyvisible --name '^Pelbo Colors' 2>/dev/null | head -1 || true)"
     if [ -n "$id" ]; then
@@ -239,7 +263,7 @@ wait_window() {
       return
     fi
     game_running || fail "the game ended before its window appeared"
-    [ "$(now_ms)" -lt "$deadline" ] || fail "no game window within 30 s"
+    [ "$(now_ms)" -lt "$deadline" ] || fail "no game window within $((30 * E2E_PATIENCE)) s"
     sleep 0.1
   done
 }

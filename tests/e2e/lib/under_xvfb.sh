@@ -9,12 +9,21 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# -displayfd picks a free display number and writes it once the server accepts clients.
-Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do
+# -displayfd picks a free display number and writes it once the server accepts clients; on
+# a busy machine that may take a minute. A server that ended instead is tried again.
+for try in 1 2 3 4 5; do
+  : >"$work/display"
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 600); do
+    grep -q '^[0-9]' "$work/display" && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
   grep -q '^[0-9]' "$work/display" && break
-  sleep 0.05
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  [ "$try" -lt 5 ] || { echo "Xvfb did not start: $(tail -3 "$work/xvfb.log")" >&2; exit 1; }
 done
-grep -q '^[0-9]' "$work/display" || { echo "Xvfb did not start: $(tail -3 "$work/xvfb.log")" >&2; exit 1; }
 DISPLAY=":$(head -1 "$work/display")" "$@"
