@@ -2,12 +2,14 @@
 // (SDL_JoystickAttachVirtualEx) drives the real SDL platform and the whole game, with no
 // keyboard or mouse: Start begins a game, Y switches the colour marks, the d-pad and the
 // left stick move the board cursor, A places the piece, X sets one aside, Back leaves; the
-// controller is unplugged and plugged in again in between.
+// controller is unplugged and plugged in again in between. A refused piece rumbles it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/main_bas.h"
 #include "core/platform.h"
@@ -31,6 +33,11 @@ class VirtualController {
     desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
     desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
     desc.name = "Pelbo test controller";
+    desc.userdata = this;
+    desc.Rumble = [](void* self, Uint16 low, Uint16 high) {
+      static_cast<VirtualController*>(self)->rumbles.push_back({low, high});
+      return 0;
+    };
     index_ = SDL_JoystickAttachVirtualEx(&desc);
     if (index_ >= 0) joystick_ = SDL_JoystickOpen(index_);
   }
@@ -53,6 +60,8 @@ class VirtualController {
     SDL_JoystickSetVirtualAxis(joystick_, a, value);
     SDL_PumpEvents();
   }
+  // The motors' strengths as SDL set them, the stop at the end of a rumble included.
+  std::vector<std::pair<Uint16, Uint16>> rumbles;
 
  private:
   int index_ = -1;
@@ -171,6 +180,37 @@ TEST_F(ControllerTest, AVirtualControllerPlaysWithoutKeyboardOrMouse) {
   EXPECT_FALSE(MainForm.Ended);
   Press(*pad, SDL_CONTROLLER_BUTTON_BACK, 100);
   EXPECT_TRUE(MainForm.Ended) << "and on the title it ends the program";
+}
+
+// A refusal rumbles the controller briefly; with vibration switched off it does not.
+TEST_F(ControllerTest, ARefusalRumblesTheControllerUnlessVibrationIsOff) {
+  auto pad = std::make_unique<VirtualController>();
+  ASSERT_TRUE(pad->Ready()) << SDL_GetError();
+  Run(100);
+  Press(*pad, SDL_CONTROLLER_BUTTON_START, 4000);
+  ASSERT_EQ(MainBas.InGame, kTrue);
+  // A board with nothing near the cursor's cell (3, 3): an ordinary piece there touches nothing.
+  MainBas.BoardShape = {};
+  MainBas.BoardHue = {};
+  MainBas.BoardShape(7, 7) = kWildShape;
+  MainBas.BoardHue(7, 7) = kWildHue;
+  MainBas.CurShape = 2;
+  MainBas.CurHue = 1;
+  Press(*pad, SDL_CONTROLLER_BUTTON_DPAD_UP);  // shows the cursor where it is
+  ASSERT_TRUE(MainForm.Cursor.shown);
+  const Cell cell{MainForm.Cursor.col, MainForm.Cursor.row};
+  ASSERT_FALSE(Accepts(TheBoard(), {2, 1}, cell));
+
+  Press(*pad, SDL_CONTROLLER_BUTTON_A, 400);
+  ASSERT_FALSE(pad->rumbles.empty()) << "the refusal rumbled";
+  EXPECT_GT(pad->rumbles.front().first + pad->rumbles.front().second, 0);
+  EXPECT_EQ(pad->rumbles.back(), std::make_pair(Uint16{0}, Uint16{0})) << "and stopped again";
+
+  pad->rumbles.clear();
+  MainBas.VibrationOn = kFalse;
+  Press(*pad, SDL_CONTROLLER_BUTTON_A, 400);
+  EXPECT_TRUE(pad->rumbles.empty());
+  EXPECT_EQ(MainBas.BoardHue(cell.col, cell.row), 0) << "refused again";
 }
 
 }  // namespace

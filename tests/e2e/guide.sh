@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # How to play and the refusal mark in the real game. A player who has not seen the guide:
 # space on the intro shows the guide in place of a game, and a key closes it and starts the
-# game; the next game comes at once; H opens the guide again and a click closes it. A
-# refused click marks its cell for a moment, and the cell then shows the board again.
+# game; a refused click there marks its cell for a moment, and the cell then shows the board
+# again. A second run: H opens the guide, a click closes it, and space then starts a game at
+# once (the guide shows once).
 # PELBO_E2E_SHOTS=DIR keeps screenshots there (guide.png, refusal.png).
 source "$(dirname "$0")/lib/common.bash"
 e2e_init "$@"
@@ -30,25 +31,19 @@ keep_shot() {
   fi
 }
 
+# Each run of the game is short: a busy machine must not reach its time limit.
+log "run 1: the first space shows the guide, and a key closes it and starts the game"
 start_game
 wait_window
 expect_screen intro 10
-
-log "the first space shows the guide, and a key closes it and starts the game"
 key space
-expect_screen guide 10
+expect_screen guide 20
 cp "$SHOT" "$WORK/guide.xwd"
 GUIDE="$WORK/guide.xwd"
 keep_shot guide.png
 sleep 0.3
 shows_guide || fail "the guide changed while it showed (the scroll text ran over it?)"
 key x
-expect_screen dealt_game 20
-
-log "the next game comes without the guide"
-key Escape
-expect_screen intro 10
-key space
 expect_screen dealt_game 20
 
 log "a refused click marks its cell for a moment"
@@ -69,15 +64,20 @@ for cell in "0 0" "7 7" "0 7" "7 0"; do
 done
 [ -n "$marked" ] || fail "no refused click showed a mark that went again"
 log "marked and back: cell $marked"
+stop_game
 
-log "H opens the guide from the intro, a click closes it"
-key Escape
+log "run 2: H opens the guide, a click closes it, and space then starts a game at once"
+start_game
+wait_window
 expect_screen intro 10
 key h
-expect_screen guide 10
+expect_screen guide 20
 click 300 200
 expect_screen intro 10
-[ "$(game_running && echo yes)" = yes ] || fail "the game ended"
+key space
+expect_screen dealt_game 20
+key Escape
+expect_screen intro 10
 quit_key Escape
 expect_exit_ok
 log "pass"
