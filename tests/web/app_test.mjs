@@ -360,6 +360,7 @@ describe('the page as an app', () => {
     const intro = await newPage();
     const other = await chromium.browser.newPage();
     try {
+      await intro.bringToFront();
       await intro.goto(server.url);
       await waitForIntro(intro);
       await playing.bringToFront();
