@@ -37,7 +37,10 @@ int Run(int argc, char* argv[]) {
     std::fprintf(stderr, "Pelbo Colors: cannot open the game window: %s\n", platform.error().c_str());
     return 1;
   }
-  const int status = pelbo::RunProgram(platform, {.colour_marks = launch.colour_marks});
+  // The command line wins over the kept settings for this run.
+  const int status =
+      pelbo::RunProgram(platform, {.colour_marks = launch.colour_marks,
+                                   .window_mode = launch.mode != pelbo::LaunchOptions::WindowMode::Default});
   // Ended by a signal: the shutdown ran; the status says which signal it was.
   if (const int signal = pelbo::ShutdownSignal()) return 128 + signal;
   return status;

@@ -1,5 +1,6 @@
 // A read-only look at the game for the page's browser tests: where the game is, the colour
-// marks, the board cursor, the pieces in hand and the board, as JSON. Nothing here changes the game.
+// marks, the kept settings and stages, the board cursor, the pieces in hand and the board, as
+// JSON. Nothing here changes the game.
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -13,7 +14,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pelbo_test_probe() {
          ",\"inputReady\":" + std::string(MainBas.InputReady != 0 ? "true" : "false") +
          ",\"musicOn\":" + std::string(MainBas.MusicOn != 0 ? "true" : "false") +
          ",\"soundOn\":" + std::string(MainBas.SoundOn != 0 ? "true" : "false") +
-         ",\"colourMarks\":" + std::string(MainBas.ColourMarks != 0 ? "true" : "false") + ",\"cursor\":[" +
+         ",\"colourMarks\":" + std::string(MainBas.ColourMarks != 0 ? "true" : "false") +
+         ",\"gentleDeal\":" + std::string(MainBas.GentleDeal != 0 ? "true" : "false") +
+         ",\"stageIndex\":" + std::to_string(MainBas.StageIndex) +
+         ",\"stageReached\":" + std::to_string(MainBas.StageReached) + ",\"cursor\":[" +
          std::to_string(pelbo::MainForm.Cursor.col) + "," + std::to_string(pelbo::MainForm.Cursor.row) + "," +
          std::string(pelbo::MainForm.Cursor.shown ? "true" : "false") + "],\"current\":[" +
          std::to_string(MainBas.CurShape) + "," + std::to_string(MainBas.CurHue) + "],\"next\":[" +

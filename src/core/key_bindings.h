@@ -16,10 +16,11 @@ enum class KeyAction {
   Sound,         // sound effects on and off
   ColourMarks,   // colour marks on and off
   MoveCursor,    // the board cursor, one cell that way
-  ClickCursor,   // a click on the cursor's cell
+  ClickCursor,   // a click on the cursor's cell; on the intro, a game at the stage reached
   ClickPiece,    // a click on the current piece: set it aside
   ClickRestart,  // a click on RESET
   ClickMenu,     // a click on QUIT
+  GentleDeal,    // on the intro: the gentler deal on and off
 };
 
 struct KeyBinding {
@@ -45,6 +46,7 @@ inline constexpr KeyBinding kKeyBindings[] = {
     {kKeyX, "X", KeyAction::ClickPiece, false},
     {kKeyR, "R", KeyAction::ClickRestart, false},
     {kKeyQ, "Q", KeyAction::ClickMenu, false},
+    {kKeyG, "G", KeyAction::GentleDeal, false},
 };
 
 // The binding of a key code; nullptr for a key the game does not take.

@@ -10,6 +10,7 @@
 #include "core/board.h"
 #include "core/picture_holders.h"
 #include "core/random.h"
+#include "core/settings_record.h"
 #include "core/window_size.h"
 #include "gfx/surface.h"
 
@@ -34,10 +35,16 @@ struct MainBasState {
   // Pieces carry a mark that names their hue (C, a controller's Y, --colour-marks); off
   // unless the player asks.
   Flag ColourMarks = kFalse;
+  Flag VibrationOn = kTrue;
   int16_t LastStage = 0;
   int16_t StageIndex = 0;
   int16_t BackdropIndex = 0;
   std::string MusicPath;
+  // Kept between runs with the switches above (core/kept_settings.h): the guide has been
+  // shown once, the gentler deal (a wild piece one deal in five), the highest stage reached.
+  Flag GuideSeen = kFalse;
+  Flag GentleDeal = kFalse;
+  int16_t StageReached = 0;
 
   // Board, pieces in hand and tray.
   Grid BoardShape;
@@ -108,6 +115,12 @@ struct MainFormState {
   // The backdrop pair a platform fetches for the next game while the title shows; its
   // pictures are decoded as they arrive (DecodeFetchedAhead). -1: nothing to decode ahead.
   int AheadBackdrop = -1;
+
+  // The settings as kept between runs, and as the game last had them: a difference is the
+  // player's change, kept at once (SyncKeptSettings).
+  SettingsRecord SettingsKept;
+  SettingsRecord SettingsSeen;
+  bool SettingsNoted = false;  // a problem with keeping them was told once: no more
 };
 
 extern MainBasState MainBas;

@@ -2,6 +2,7 @@
 
 #include "assets/pictures.h"
 #include "core/clock.h"
+#include "core/kept_settings.h"
 #include "core/main_bas.h"
 #include "core/platform.h"
 #include "shell/input.h"
@@ -29,7 +30,9 @@ void MoveOn() {
 
 void StartAction(Action action) { MainForm.Running.Start(std::move(action)); }
 
-bool LoopTurn(uint32_t idle_until) {
+namespace {
+
+bool TakeTurn(uint32_t idle_until) {
   Platform& platform = ThePlatform();
   Event event;
   if (!MainForm.Running.Running()) {
@@ -62,6 +65,14 @@ bool LoopTurn(uint32_t idle_until) {
   }
   MoveOn();
   return true;
+}
+
+}  // namespace
+
+bool LoopTurn(uint32_t idle_until) {
+  const bool took = TakeTurn(idle_until);
+  SyncKeptSettings();
+  return took;
 }
 
 }  // namespace pelbo

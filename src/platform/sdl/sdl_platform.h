@@ -39,6 +39,11 @@ class SdlPlatform : public Platform {
   void Present(const Surface& image, const Rect& dirty) override;
   void PlayWave(std::span<const uint8_t> wave) override;
   MusicLibrary& Music() override;
+  // In the settings file (settings_file.h).
+  bool LoadSettings(std::string& text, std::string& why) override;
+  bool SaveSettings(const std::string& text, std::string& why) override;
+  bool FullScreen() override;
+  void SetFullScreen(bool on) override;
   std::string ExecutableFolder() override;
   void OpenUrl(const std::string& url) override;
 

@@ -47,8 +47,6 @@
   button.addEventListener('click', (e) => { e.stopPropagation(); switchMarks(); });
   PelboPage.watchGame(show);
   (inStrip || document.body).appendChild(button);
-  // ?colour-marks starts with the marks on, as the desktop's --colour-marks does.
-  if (new URLSearchParams(location.search).has('colour-marks')) switchMarks();
 
   // ---- controllers ----
 

@@ -47,6 +47,9 @@ class WebPlatform : public Platform {
   bool SuppliedPicture(const std::string& name, Surface& pixels, std::vector<uint8_t>& file) override;
   bool FetchAhead(const std::vector<std::string>& names) override;
   MusicLibrary& Music() override { return music_; }
+  // In the page's storage (localStorage), kept from visit to visit.
+  bool LoadSettings(std::string& text, std::string& why) override;
+  bool SaveSettings(const std::string& text, std::string& why) override;
   std::string ExecutableFolder() override;
   void OpenUrl(const std::string& url) override;
 
@@ -56,7 +59,8 @@ class WebPlatform : public Platform {
   bool TakePageEvent(Event& event);
   void WhileHidden();
   void LayOut();
-  // Tells the page what its own controls show: in a game or on the intro, music, sound.
+  // Tells the page what its own controls show: in a game or on the intro, music, sound,
+  // colour marks, the stage a game would continue at.
   void ReportGameState();
   // Copies image rectangle r into the canvas pixels (RGBA bytes, as ImageData wants them).
   void ConvertToCanvas(const Surface& image, const Rect& r);

@@ -124,6 +124,9 @@ e2e_init() {
   ASSET_DIR="$(find_asset_dir)"
   [ -f "$ASSET_DIR/pictures/picIntro.png" ] || fail "no reference pictures in $ASSET_DIR/pictures"
   unset WAYLAND_DISPLAY
+  # The game keeps its settings under XDG_CONFIG_HOME: each script starts from none, and
+  # never reads or changes the settings of whoever runs it.
+  export XDG_CONFIG_HOME="$WORK/config"
 }
 
 # start_x [wm]: a private X server on a free display, with openbox when "wm" is given.
