@@ -61,7 +61,9 @@ bool ReadSettingsFile(const std::string& path, std::string& text, std::string& w
   text.clear();
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) return true;  // nothing kept yet
+    // Nothing kept yet; or nothing can be, where a file stands in place of a folder on the
+    // way: that is for the first save to say.
+    if (errno == ENOENT || errno == ENOTDIR) return true;
     why = Failure("cannot open", path);
     return false;
   }

@@ -100,8 +100,11 @@ TEST_F(SettingsFileTest, FailuresSayWhyAndLeaveTheOldFileAlone) {
   // A file where a folder should be, as a read-only or odd home gives.
   const fs::path plain = dir_ / "plain";
   std::ofstream(plain) << "kept\n";
+  const std::string beyond = (plain / "pelbo-colors/settings").string();
+  ASSERT_TRUE(ReadSettingsFile(beyond, text, why)) << "nothing is kept there: no failure yet";
+  EXPECT_EQ(text, "");
   why.clear();
-  EXPECT_FALSE(WriteSettingsFile((plain / "pelbo-colors/settings").string(), "x\n", why));
+  EXPECT_FALSE(WriteSettingsFile(beyond, "x\n", why));
   EXPECT_NE(why.find("cannot make the folder"), std::string::npos) << why;
   ASSERT_TRUE(ReadSettingsFile(plain.string(), text, why));
   EXPECT_EQ(text, "kept\n");
