@@ -38,9 +38,9 @@ int Run(int argc, char* argv[]) {
     return 1;
   }
   // The command line wins over the kept settings for this run.
-  const int status =
-      pelbo::RunProgram(platform, {.colour_marks = launch.colour_marks,
-                                   .window_mode = launch.mode != pelbo::LaunchOptions::WindowMode::Default});
+  const int status = pelbo::RunProgram(
+      platform,
+      {.colour_marks = launch.colour_marks, .window_mode = launch.mode != pelbo::LaunchOptions::WindowMode::Default});
   // Ended by a signal: the shutdown ran; the status says which signal it was.
   if (const int signal = pelbo::ShutdownSignal()) return 128 + signal;
   return status;

@@ -28,7 +28,7 @@ EM_JS(void, page_stored_stage, (char* out, int size), { stringToUTF8(PelboPage.l
 EM_JS(void, page_store_stage, (const char* record), { PelboPage.storeStage(UTF8ToString(record)); });
 EM_JS(void, page_note, (const char* text), { console.warn(UTF8ToString(text)); });
 // ?colour-marks in the address: the marks on for this visit, as the desktop's --colour-marks.
-EM_JS(int, page_asks_colour_marks, (), { return new URLSearchParams(location.search).has('colour-marks') ? 1 : 0; });
+EM_JS(int, page_asks_colour_marks, (), { return new URLSearchParams(location.search).has("colour-marks") ? 1 : 0; });
 // The next step of the loop: after ms milliseconds or at the page's next event, whichever
 // comes first (PelboPage.sleep), or only at Module.pelboWake() (an awaited picture came)
 // when ms is negative. A later call replaces an earlier one.
@@ -96,8 +96,8 @@ int main() {
     if (!stored_stage) page_note(("Pelbo Colors: the stored stage is ignored (" + why + ")").c_str());
   }
   page_loop_start();
-  pelbo::StartProgram(platform, {.colour_marks = page_asks_colour_marks() != 0,
-                                 .resume = stored_stage ? &*stored_stage : nullptr});
+  pelbo::StartProgram(
+      platform, {.colour_marks = page_asks_colour_marks() != 0, .resume = stored_stage ? &*stored_stage : nullptr});
   pelbo_step();
   return 0;
 }

@@ -86,16 +86,16 @@ std::optional<SettingsRecord> ParseSettingsText(std::string_view text, std::stri
     std::string name, value, extra;
     words >> name >> value >> extra;
     if (name.empty() || name.front() == '#') continue;
-    const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags), [&](const FlagSetting& f) { return f.name == name; });
+    const auto flag =
+        std::find_if(std::begin(kFlags), std::end(kFlags), [&](const FlagSetting& f) { return f.name == name; });
     bool good = extra.empty();
     if (flag != std::end(kFlags)) {
       good = good && (value == flag->on || value == flag->off);
       settings.*flag->field = value == flag->on ? kTrue : kFalse;
     } else if (name == kStageReached) {
       int stage = 0;
-      const bool digits = !value.empty() && value.size() <= 2 && std::all_of(value.begin(), value.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      });
+      const bool digits = !value.empty() && value.size() <= 2 &&
+                          std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
       if (digits) stage = std::stoi(value);
       good = good && stage >= 1 && stage <= kHighestStage;
       settings.StageReached = static_cast<int16_t>(std::max(stage, 1) - 1);

@@ -58,7 +58,8 @@ void ShowTitle() {
 void DrawIntroOffers() {
   Blit(MainForm.Image, kOffersArea.x, kOffersArea.y, kOffersArea.w, kOffersArea.h, OffersUnder(), 0, 0, RasterOp::Copy);
   std::vector<std::string> offers;
-  if (MainBas.StageReached > 0) offers.push_back("Enter: continue at stage " + std::to_string(MainBas.StageReached + 1));
+  if (MainBas.StageReached > 0)
+    offers.push_back("Enter: continue at stage " + std::to_string(MainBas.StageReached + 1));
   if (MainBas.GentleDeal != 0) offers.emplace_back("G: the gentler deal is on");
   int y = kOffersY;
   for (const std::string& offer : offers) {

@@ -74,9 +74,7 @@ Action StartGameAt(int16_t stage_index) {
 
 Action StartGame() { return StartGameAt(0); }
 
-Action ContinueGame() {
-  return StartGameAt(std::clamp<int16_t>(MainBas.StageReached, 0, kLastStage));
-}
+Action ContinueGame() { return StartGameAt(std::clamp<int16_t>(MainBas.StageReached, 0, kLastStage)); }
 
 void ReturnToTitle() {
   MainBas.InGame = kFalse;

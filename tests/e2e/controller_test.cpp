@@ -6,7 +6,6 @@
 // reached in an earlier run.
 #include <SDL.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>

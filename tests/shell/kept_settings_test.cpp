@@ -69,8 +69,8 @@ TEST_F(KeptSettingsTest, SwitchesAndTheStageReachedSurviveARestart) {
   EXPECT_EQ(MainBas.InGame, kTrue);
   EXPECT_EQ(MainBas.StageIndex, 1);
   EXPECT_EQ(MainBas.LastStage, 9);
-  EXPECT_EQ(std::count_if(MainBas.BoardHue.cells.begin(), MainBas.BoardHue.cells.end(), [](int16_t h) { return h != 0; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(MainBas.BoardHue.cells.begin(), MainBas.BoardHue.cells.end(), [](int16_t h) { return h != 0; }), 1);
   EXPECT_TRUE(std::all_of(std::begin(MainBas.TrayHue), std::end(MainBas.TrayHue), [](int16_t h) { return h == 0; }));
   // Space still starts from the first stage, and the stage reached stays.
   Press(kKeySpace);

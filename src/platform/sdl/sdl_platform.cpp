@@ -87,7 +87,8 @@ bool SdlPlatform::FullScreen() {
 
 void SdlPlatform::SetFullScreen(bool on) {
   // The size change that follows redraws the window.
-  if (window_ != nullptr && on != FullScreen()) SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (window_ != nullptr && on != FullScreen())
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 bool SdlPlatform::LoadSettings(std::string& text, std::string& why) {

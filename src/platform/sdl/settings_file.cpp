@@ -22,7 +22,7 @@ std::string Failure(const std::string& what, const std::string& path) {
 
 // Makes every missing folder of dir, as private as a configuration folder should be.
 bool MakeFolders(const std::string& dir, std::string& why) {
-  for (size_t slash = dir.find('/', 1); ; slash = dir.find('/', slash + 1)) {
+  for (size_t slash = dir.find('/', 1);; slash = dir.find('/', slash + 1)) {
     const std::string part = dir.substr(0, slash);
     if (!part.empty() && mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
       why = Failure("cannot make the folder", part);

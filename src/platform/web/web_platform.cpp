@@ -96,7 +96,7 @@ EM_JS(void, page_fetch_ahead, (const char* name), { PelboPictures.ahead(UTF8ToSt
 // (storage refused, full, or switched off); in Module.pelboSettingsText either way.
 EM_JS(int, page_settings_load, (), {
   try {
-    Module.pelboSettingsText = localStorage.getItem('pelbo-colors-settings') || '';
+    Module.pelboSettingsText = localStorage.getItem("pelbo-colors-settings") || "";
     return 1;
   } catch (e) {
     Module.pelboSettingsText = String(e && e.message || e);
@@ -105,7 +105,7 @@ EM_JS(int, page_settings_load, (), {
 });
 EM_JS(int, page_settings_save, (const char* text), {
   try {
-    localStorage.setItem('pelbo-colors-settings', UTF8ToString(text));
+    localStorage.setItem("pelbo-colors-settings", UTF8ToString(text));
     return 1;
   } catch (e) {
     Module.pelboSettingsText = String(e && e.message || e);
