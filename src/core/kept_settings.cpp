@@ -133,9 +133,13 @@ void TakeKeptSettings(const SettingOverrides& overrides) {
   if (!overrides.window_mode && kept.FullScreen != 0) ThePlatform().SetFullScreen(true);
   // What the game starts with is no change of the player's, the overrides included.
   MainForm.SettingsSeen = Current();
+  MainForm.SettingsTaken = true;
 }
 
 void SyncKeptSettings() {
+  // Before start-up has read them (a page may still be fetching the intro) the game's
+  // settings are only the zeroed state.
+  if (!MainForm.SettingsTaken) return;
   // A stage played in a game is a stage reached; a stage past the last one is the last.
   if (MainBas.InGame != 0 && MainBas.StageIndex > MainBas.StageReached) {
     MainBas.StageReached = std::min<int16_t>(MainBas.StageIndex, kHighestStage - 1);

@@ -27,7 +27,8 @@ struct SettingOverrides {
 // Start-up: the kept settings into MainBas and the platform's window, then the overrides.
 void TakeKeptSettings(const SettingOverrides& overrides);
 // Keeps what changed since the last look: a switch the player pressed, full screen, a stage
-// reached. Cheap when nothing did; called at every turn of the event loop.
+// reached. Cheap when nothing did; called at every turn of the event loop. Does nothing
+// before TakeKeptSettings.
 void SyncKeptSettings();
 
 }  // namespace pelbo

@@ -120,6 +120,7 @@ struct MainFormState {
   // player's change, kept at once (SyncKeptSettings).
   SettingsRecord SettingsKept;
   SettingsRecord SettingsSeen;
+  bool SettingsTaken = false;  // read at start-up: until then the game's are no one's choice
   bool SettingsNoted = false;  // a problem with keeping them was told once: no more
 };
 

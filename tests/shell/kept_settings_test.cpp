@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game_fixture.h"
+#include "shell/event_loop.h"
 #include "shell/lifecycle.h"
 
 namespace pelbo {
@@ -78,6 +79,18 @@ TEST_F(KeptSettingsTest, SwitchesAndTheStageReachedSurviveARestart) {
   EXPECT_EQ(MainBas.StageIndex, 0);
   EXPECT_EQ(MainBas.StageReached, 1);
   EXPECT_TRUE(Kept("stage-reached 2"));
+}
+
+TEST_F(KeptSettingsTest, NothingIsWrittenBeforeStartUpHasReadTheSettings) {
+  // A page's start-up waits for the intro's pictures over several turns of the loop; the
+  // zeroed state meanwhile (music and sound off) is no choice of the player's.
+  os.kept_settings = SettingsText({});
+  ResetProgram(os);
+  for (int turn = 0; turn < 3; ++turn) LoopTurn(os.Milliseconds() + 10);
+  EXPECT_EQ(os.settings_saves, 0);
+  Form_Load();
+  EXPECT_EQ(MainBas.MusicOn, kTrue);
+  EXPECT_EQ(MainBas.SoundOn, kTrue);
 }
 
 TEST_F(KeptSettingsTest, EnterOnTheIntroDoesNothingBeforeAStagePastTheFirst) {
