@@ -54,7 +54,7 @@ void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
       break;
     case KeyAction::ClickCursor:
       if (MainBas.InGame == 0) {
-        // On the intro: on at the highest stage reached, when there is one past the first.
+        // On the intro: a game at the highest stage reached, when there is one past the first.
         if (MainBas.StageReached > 0) StartAction(ContinueGame());
         break;
       }
