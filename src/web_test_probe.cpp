@@ -1,5 +1,6 @@
 // A read-only look at the game for the page's browser tests: where the game is, the colour
-// marks, the board cursor, the pieces in hand and the board, as JSON. Nothing here changes the game.
+// marks, the kept settings and stages, the board cursor, the pieces in hand and the board, as
+// JSON. Nothing here changes the game.
 #include <emscripten/emscripten.h>
 
 #include <string>
@@ -16,7 +17,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pelbo_test_probe() {
          ",\"colourMarks\":" + std::string(MainBas.ColourMarks != 0 ? "true" : "false") +
          ",\"vibrationOn\":" + std::string(MainBas.VibrationOn != 0 ? "true" : "false") +
          ",\"guideOpen\":" + std::string(pelbo::MainForm.Guide.open ? "true" : "false") +
-         ",\"guideSeen\":" + std::string(MainBas.GuideSeen != 0 ? "true" : "false") + ",\"cursor\":[" +
+         ",\"guideSeen\":" + std::string(MainBas.GuideSeen != 0 ? "true" : "false") +
+         ",\"gentleDeal\":" + std::string(MainBas.GentleDeal != 0 ? "true" : "false") +
+         ",\"stageIndex\":" + std::to_string(MainBas.StageIndex) +
+         ",\"stageReached\":" + std::to_string(MainBas.StageReached) + ",\"cursor\":[" +
          std::to_string(pelbo::MainForm.Cursor.col) + "," + std::to_string(pelbo::MainForm.Cursor.row) + "," +
          std::string(pelbo::MainForm.Cursor.shown ? "true" : "false") + "],\"current\":[" +
          std::to_string(MainBas.CurShape) + "," + std::to_string(MainBas.CurHue) + "],\"next\":[" +

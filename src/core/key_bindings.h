@@ -16,12 +16,13 @@ enum class KeyAction {
   Sound,         // sound effects on and off
   ColourMarks,   // colour marks on and off
   MoveCursor,    // the board cursor, one cell that way
-  ClickCursor,   // a click on the cursor's cell
+  ClickCursor,   // a click on the cursor's cell; on the intro, a game at the stage reached
   ClickPiece,    // a click on the current piece: set it aside
   ClickRestart,  // a click on RESET
   ClickMenu,     // a click on QUIT
   Guide,         // how to play, from the intro
   Vibration,     // vibration and rumble on and off
+  GentleDeal,    // on the intro: the gentler deal on and off
 };
 
 struct KeyBinding {
@@ -50,6 +51,7 @@ inline constexpr KeyBinding kKeyBindings[] = {
     {kKeyH, "H", KeyAction::Guide, false},
     {kKeyF1, "F1", KeyAction::Guide, false},
     {kKeyV, "V", KeyAction::Vibration, false},
+    {kKeyG, "G", KeyAction::GentleDeal, false},
 };
 
 // The binding of a key code; nullptr for a key the game does not take.

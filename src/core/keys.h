@@ -15,6 +15,7 @@ inline constexpr int kKeyUp = 38;
 inline constexpr int kKeyRight = 39;
 inline constexpr int kKeyDown = 40;
 inline constexpr int kKeyC = 67;
+inline constexpr int kKeyG = 71;  // the gentler deal, on the intro
 inline constexpr int kKeyQ = 81;
 inline constexpr int kKeyR = 82;
 inline constexpr int kKeyX = 88;

@@ -13,6 +13,7 @@
 #include "core/board.h"
 #include "core/picture_holders.h"
 #include "core/random.h"
+#include "core/settings_record.h"
 #include "core/window_size.h"
 #include "gfx/surface.h"
 
@@ -42,8 +43,11 @@ struct MainBasState {
   int16_t StageIndex = 0;
   int16_t BackdropIndex = 0;
   std::string MusicPath;
-  // The player has seen the guide: it no longer opens on its own before a first game.
+  // Kept between runs with the switches above (core/kept_settings.h): the guide has been
+  // shown once, the gentler deal (a wild piece one deal in five), the highest stage reached.
   Flag GuideSeen = kFalse;
+  Flag GentleDeal = kFalse;
+  int16_t StageReached = 0;
 
   // Board, pieces in hand and tray.
   Grid BoardShape;
@@ -150,6 +154,13 @@ struct MainFormState {
   // A kept stage is coming back (its pictures may still be on their way): space does not
   // replace it with a new game.
   bool ResumeComing = false;
+
+  // The settings as kept between runs, and as the game last had them: a difference is the
+  // player's change, kept at once (SyncKeptSettings).
+  SettingsRecord SettingsKept;
+  SettingsRecord SettingsSeen;
+  bool SettingsTaken = false;  // read at start-up: until then the game's are no one's choice
+  bool SettingsNoted = false;  // a problem with keeping them was told once: no more
 };
 
 extern MainBasState MainBas;

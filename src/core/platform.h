@@ -80,6 +80,20 @@ class Platform {
   // pictures starts fetching them and returns true; false when the program's own serve.
   virtual bool FetchAhead(const std::vector<std::string>& /*names*/) { return false; }
 
+  // The player's settings, a short text kept between runs where the platform can keep one
+  // (a file on the desktop, the page's storage). Load: true with the text (empty when none
+  // is kept yet); false with why when it cannot be read. Save: replaces the text whole or
+  // not at all; false with why when it cannot. Neither reports anything itself: the game
+  // tells the player once, and plays on.
+  virtual bool LoadSettings(std::string& text, std::string& /*why*/) {
+    text.clear();
+    return true;
+  }
+  virtual bool SaveSettings(const std::string& /*text*/, std::string& /*why*/) { return true; }
+  // Full screen, for platforms whose window has one; the game keeps it with the settings.
+  virtual bool FullScreen() { return false; }
+  virtual void SetFullScreen(bool /*on*/) {}
+
   // The folder that holds the executable, as the platform reports it; empty when unknown.
   virtual std::string ExecutableFolder() = 0;
   // Asks the desktop to open a web address; failure is ignored.

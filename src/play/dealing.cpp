@@ -4,6 +4,7 @@
 #include "core/pacing.h"
 #include "presentation/animations.h"
 #include "rules/stage.h"
+#include "rules/wild_roll.h"
 
 namespace pelbo {
 
@@ -34,7 +35,7 @@ Action DealPieces(int16_t first) {
   int16_t roll = 0;
   co_await RandomPick(10, roll);
   MainForm.WildRoll = roll;
-  if (MainForm.WildRoll == 0) {
+  if (RollGivesWild(MainForm.WildRoll, MainBas.GentleDeal != 0)) {
     MainBas.NextShape = kWildShape;
     MainBas.NextHue = kWildHue;
   }

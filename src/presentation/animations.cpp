@@ -1,11 +1,13 @@
 #include "presentation/animations.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/pictures.h"
 #include "core/main_bas.h"
 #include "presentation/refusal_mark.h"
 #include "presentation/screen.h"
+#include "presentation/text_print.h"
 
 namespace pelbo {
 
@@ -78,7 +80,15 @@ void ShowPlayground() {
 }
 
 void ShowStageLabel(int stage) {
-  PrintText(kStageLabelX, kStageLabelY, "Stage " + std::to_string(stage));
+  const std::string label = "Stage " + std::to_string(stage);
+  if (MainBas.GentleDeal == 0) {
+    PrintText(kStageLabelX, kStageLabelY, label);
+  } else {
+    // The gentler deal says so, so that no one takes it for the plain game; the longer label
+    // moves left as far as it needs to stay inside its box.
+    const std::string gentle = label + " gentle";
+    PrintText(std::min(kStageLabelX, kStageLabelRight - LabelFont().Width(gentle)), kStageLabelY, gentle);
+  }
   Refresh();
 }
 

@@ -23,7 +23,8 @@ Action BurstLine(bool is_row, int index);
 // eighth row goes with the next stage's full-screen copy.
 Action WipeBoard();
 
-// The empty game screen; then its stage label (stage counts from 1).
+// The empty game screen; then its stage label (stage counts from 1, "gentle" after it with
+// the gentler deal).
 void ShowPlayground();
 void ShowStageLabel(int stage);
 

@@ -1,11 +1,13 @@
 #include "presentation/intro_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "core/main_bas.h"
 #include "presentation/refusal_mark.h"
 #include "presentation/screen.h"
+#include "presentation/text_print.h"
 
 namespace pelbo {
 
@@ -15,6 +17,18 @@ constexpr int kStripChars = 44;
 constexpr int kGlyphWidth = 14;
 constexpr int kGlyphHeight = 32;
 constexpr int kBandRows = kScrollBand.h;  // the strip holds the glyph rows, then their mask rows
+
+// The offers stand in the quiet corner left of the title, one a line, in the label's font
+// with a shadow as the scroll text has.
+constexpr Rect kOffersArea{0, 0, 220, 48};
+constexpr int kOffersX = 10, kOffersY = 8, kOfferLine = 18;
+
+// The intro's own pixels under the offers, taken as the intro is drawn (the intro picture
+// itself may not be decoded yet then), so the offers can be drawn again over them.
+Surface& OffersUnder() {
+  static Surface under;
+  return under;
+}
 
 const std::string& Text() {
   static const std::string text =
@@ -32,12 +46,29 @@ void ShowTitle() {
   ShutOutClicks();
   ForgetRefusalMark();
   PutIntroScreen(MainForm.Image);
+  if (OffersUnder().Width() == 0) OffersUnder() = Surface(kOffersArea.w, kOffersArea.h);
+  Blit(OffersUnder(), 0, 0, kOffersArea.w, kOffersArea.h, MainForm.Image, kOffersArea.x, kOffersArea.y, RasterOp::Copy);
+  DrawIntroOffers();
   Refresh();
   MainBas.TickerPos = 0;
   MainBas.TickerShift = 0;
   BuildScrollStrip(0);
   SetScrollTimer(true);
   MainBas.InputReady = kTrue;
+}
+
+void DrawIntroOffers() {
+  Blit(MainForm.Image, kOffersArea.x, kOffersArea.y, kOffersArea.w, kOffersArea.h, OffersUnder(), 0, 0, RasterOp::Copy);
+  std::vector<std::string> offers;
+  if (MainBas.StageReached > 0)
+    offers.push_back("Enter: continue at stage " + std::to_string(MainBas.StageReached + 1));
+  if (MainBas.GentleDeal != 0) offers.emplace_back("G: the gentler deal is on");
+  int y = kOffersY;
+  for (const std::string& offer : offers) {
+    LabelFont().Print(MainForm.Image, kOffersX + 1, y + 1, offer, kBlack);
+    LabelFont().Print(MainForm.Image, kOffersX, y, offer, kWhite);
+    y += kOfferLine;
+  }
 }
 
 void BuildScrollStrip(int16_t pos) {

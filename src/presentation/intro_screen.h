@@ -5,6 +5,9 @@
 namespace pelbo {
 
 void ShowTitle();
+// What the intro offers beyond the picture, drawn over it: Enter to go on at the highest
+// stage reached (past the first), and the gentler deal when it is on. Nothing otherwise.
+void DrawIntroOffers();
 // Lays the 44 characters from pos into the scroll buffer; from the start when pos runs
 // past the end of the text (TickerPos then starts over too).
 void BuildScrollStrip(int16_t pos);

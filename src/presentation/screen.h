@@ -22,6 +22,7 @@ inline constexpr int kHitSize = 36;
 inline constexpr int kHitFrames = 9;
 inline constexpr int kStageLabelX = 474;
 inline constexpr int kStageLabelY = 24;
+inline constexpr int kStageLabelRight = 580;  // within the label's dark box, clear of its rim
 
 // Board cells are 48 pixels with a 1-pixel line between them, the first at (4, 4); a cell
 // shows the same square of the 400 x 400 backdrop, whose first cell is at (0, 0).

@@ -75,6 +75,22 @@ void TextPrinter::Print(Surface& dst, int x, int y, const std::string& text, Pix
   dst.MarkDirty(touched);
 }
 
+int TextPrinter::Width(const std::string& text) const {
+  if (!impl_->ready) return 0;
+  float pen = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const int codepoint = static_cast<unsigned char>(text[i]);
+    int advance = 0, bearing = 0;
+    stbtt_GetCodepointHMetrics(&impl_->info, codepoint, &advance, &bearing);
+    pen += static_cast<float>(advance) * impl_->scale;
+    if (i + 1 < text.size()) {
+      pen += impl_->scale * static_cast<float>(stbtt_GetCodepointKernAdvance(&impl_->info, codepoint,
+                                                                             static_cast<unsigned char>(text[i + 1])));
+    }
+  }
+  return static_cast<int>(std::ceil(pen));
+}
+
 const TextPrinter& LabelFont() {
   static const TextPrinter font(FindEmbedded("LabelFont.ttf"), 10.0f * 96.0f / 72.0f);
   return font;

@@ -16,6 +16,8 @@ class TextPrinter {
   ~TextPrinter();
   // Draws text with the top of its line at y.
   void Print(Surface& dst, int x, int y, const std::string& text, Pixel colour) const;
+  // How far the pen moves over text, in whole pixels rounded up.
+  int Width(const std::string& text) const;
 
  private:
   struct Impl;

@@ -4,6 +4,7 @@
 #include "assets/pictures.h"
 #include "core/clock.h"
 #include "core/keys.h"
+#include "core/kept_settings.h"
 #include "core/main_bas.h"
 #include "core/platform.h"
 #include "presentation/refusal_mark.h"
@@ -46,7 +47,9 @@ bool TakeOffDueMark(Platform& platform) {
 
 void StartAction(Action action) { MainForm.Running.Start(std::move(action)); }
 
-bool LoopTurn(uint32_t idle_until) {
+namespace {
+
+bool TakeTurn(uint32_t idle_until) {
   Platform& platform = ThePlatform();
   Event event;
   bool took_off = TakeOffDueMark(platform);
@@ -98,6 +101,14 @@ bool LoopTurn(uint32_t idle_until) {
   }
   MoveOn();
   return true;
+}
+
+}  // namespace
+
+bool LoopTurn(uint32_t idle_until) {
+  const bool took = TakeTurn(idle_until);
+  SyncKeptSettings();
+  return took;
 }
 
 }  // namespace pelbo

@@ -62,7 +62,21 @@ void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
     case KeyAction::MoveCursor:
       MoveBoardCursor(key_code);
       break;
+    case KeyAction::GentleDeal:
+      // Switched on the intro only: a game keeps the deal it started with.
+      if (MainBas.InGame == 0) {
+        MainBas.GentleDeal = MainBas.GentleDeal == 0 ? kTrue : kFalse;
+        DrawIntroOffers();
+        Refresh();
+      }
+      break;
     case KeyAction::ClickCursor:
+      if (MainBas.InGame == 0) {
+        // On the intro: a game at the highest stage reached, when there is one past the first.
+        if (MainBas.StageReached > 0) StartAction(ContinueGame());
+        break;
+      }
+      [[fallthrough]];
     case KeyAction::ClickPiece:
     case KeyAction::ClickRestart:
     case KeyAction::ClickMenu:

@@ -1,5 +1,6 @@
 #include "shell/lifecycle.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <string>
@@ -9,6 +10,7 @@
 #include "assets/pictures.h"
 #include "assets/version.h"
 #include "audio/music.h"
+#include "core/kept_settings.h"
 #include "core/main_bas.h"
 #include "core/pacing.h"
 #include "core/platform.h"
@@ -28,7 +30,7 @@ constexpr int16_t kLastStage = 9;
 
 }  // namespace
 
-void Form_Load() {
+void Form_Load(const SettingOverrides& overrides) {
   MainBas.Random.Seed(ThePlatform().ClockSeed());
   ThePlatform().SetCaption("Pelbo Colors v" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor));
   MainBas.SoundOn = kTrue;
@@ -37,6 +39,8 @@ void Form_Load() {
   MainBas.InGame = kFalse;
   MainBas.LinkHot = kFalse;
   MainBas.LinkDirty = kFalse;
+  // The switches of step 3 as the player left them in an earlier run.
+  TakeKeptSettings(overrides);
   // The folder as reported, joined without looking at how it ends. When the platform cannot
   // tell the folder, the music stays out rather than being looked for wherever we started.
   const std::string folder = ThePlatform().ExecutableFolder();
@@ -55,16 +59,23 @@ void Form_Shown() {
   PrepareGamePictures(PeekSingleDraw(kLastStage));
 }
 
-Action StartGame() {
-  ForgetLastMove();
-  MainForm.ResumeComing = false;
+namespace {
+
+// A game from its first deal at the stage index given.
+Action StartGameAt(int16_t stage_index) {
   MainBas.LastStage = kLastStage;
-  MainBas.StageIndex = 0;
+  MainBas.StageIndex = stage_index;
   MainBas.BackdropIndex = SingleDraw(MainBas.LastStage);
   MainBas.InGame = kTrue;
   co_await SetupStage();
   co_await DealPieces(kTrue);
 }
+
+}  // namespace
+
+Action StartGame() { return StartGameAt(0); }
+
+Action ContinueGame() { return StartGameAt(std::clamp<int16_t>(MainBas.StageReached, 0, kLastStage)); }
 
 void ReturnToTitle() {
   MainForm.ResumeComing = false;
@@ -76,6 +87,7 @@ void ReturnToTitle() {
 
 void Form_Unload(int16_t /*cancel*/) {
   if (MainForm.Ended) return;
+  SyncKeptSettings();  // a last change (full screen) that no turn of the loop has seen
   if (MainBas.ModuleHandle > 0) StopMusic(kTrue);
   ShutdownMusicLibrary();
   MainForm.Ended = true;
@@ -89,9 +101,9 @@ void ResetProgram(Platform& platform) {
 
 namespace {
 
-Action StartUp(const ResumeState* resume) {
+Action StartUp(const ResumeState* resume, SettingOverrides overrides) {
   co_await PicturesAtHandBeforeWindow(IntroPictureFiles());
-  Form_Load();
+  Form_Load(overrides);
   ThePlatform().ShowWindow();
   Form_Shown();
   if (resume == nullptr) co_return;
@@ -111,9 +123,9 @@ Action StartUp(const ResumeState* resume) {
 }
 
 void BeginStartUp(const StartOptions& options) {
-  MainBas.ColourMarks = options.colour_marks ? kTrue : kFalse;
-  MainBas.GuideSeen = options.guide_seen ? kTrue : kFalse;
-  StartAction(StartUp(options.resume));
+  StartAction(StartUp(options.resume, {.colour_marks = options.colour_marks,
+                                      .window_mode = options.window_mode,
+                                      .guide_seen = options.guide_seen}));
 }
 
 }  // namespace

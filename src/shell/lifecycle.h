@@ -3,17 +3,21 @@
 #include <cstdint>
 
 #include "core/action.h"
+#include "core/kept_settings.h"
 
 namespace pelbo {
 
 class Platform;
 struct ResumeState;
 
-void Form_Load();
+// Overrides: what the command line fixed, which wins over the kept settings.
+void Form_Load(const SettingOverrides& overrides = {});
 // The window is on screen with the intro: the music starts and the pictures the intro does
 // not need are decoded, before the first event is read.
 void Form_Shown();
 Action StartGame();
+// A fresh game at the highest stage reached (Enter on the intro): a new board and deal there.
+Action ContinueGame();
 void ReturnToTitle();
 // Runs the shutdown; the program then ends: every running action gives way and the event
 // loop stops. Closing is never refused.
@@ -22,10 +26,12 @@ void Form_Unload(int16_t cancel);
 // Fresh program state on a platform, with no action running.
 void ResetProgram(Platform& platform);
 // What the player asked for when starting the program; the defaults are the plain game.
+// Both win over the settings kept from an earlier run, for this run only.
 struct StartOptions {
   bool colour_marks = false;
   // The player has seen the guide: a first game starts without it.
   bool guide_seen = false;
+  bool window_mode = false;  // the platform's window was set to full screen or not
   // A stage kept from an earlier visit (the page's), to come back to in place of the intro;
   // it must last until the start-up is over.
   const ResumeState* resume = nullptr;

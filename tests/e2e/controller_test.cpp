@@ -2,14 +2,19 @@
 // (SDL_JoystickAttachVirtualEx) drives the real SDL platform and the whole game, with no
 // keyboard or mouse: Start begins a game, Y switches the colour marks, the d-pad and the
 // left stick move the board cursor, A places the piece, X sets one aside, Back leaves; the
-// controller is unplugged and plugged in again in between. A refused piece rumbles it.
+// controller is unplugged and plugged in again in between. A refused piece rumbles it; on the
+// intro A takes up the stage reached in an earlier run.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <utility>
 #include <vector>
+#include <string>
 
 #include "core/main_bas.h"
 #include "core/platform.h"
@@ -73,6 +78,10 @@ class ControllerTest : public ::testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Settings of the test's own: none kept from before, and the runner's left alone.
+    config_ = std::filesystem::temp_directory_path() / ("pelbo-controller-" + std::to_string(getpid()));
+    std::filesystem::remove_all(config_);
+    setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
     ASSERT_TRUE(platform.Open(1, false)) << platform.error();
     ResetProgram(platform);
     MainBas.GuideSeen = kTrue;  // space starts a game at once
@@ -83,7 +92,9 @@ class ControllerTest : public ::testing::Test {
   void TearDown() override {
     Form_Unload(0);
     ResetProgram(platform);
+    std::filesystem::remove_all(config_);
   }
+  std::filesystem::path config_;
 
   // The event loop of the program, for ms milliseconds of real time.
   void Run(uint32_t ms) {
@@ -211,6 +222,25 @@ TEST_F(ControllerTest, ARefusalRumblesTheControllerUnlessVibrationIsOff) {
   Press(*pad, SDL_CONTROLLER_BUTTON_A, 400);
   EXPECT_TRUE(pad->rumbles.empty());
   EXPECT_EQ(MainBas.BoardHue(cell.col, cell.row), 0) << "refused again";
+}
+
+TEST_F(ControllerTest, AOnTheIntroContinuesAtTheStageReachedAndStartBeginsAtTheFirst) {
+  // A player who reached stage 4 in an earlier run.
+  std::filesystem::create_directories(config_ / "pelbo-colors");
+  std::ofstream(config_ / "pelbo-colors/settings") << "pelbo-colors settings 1\nstage-reached 4\n";
+  Form_Unload(0);
+  ResetProgram(platform);
+  Form_Load();
+  Form_Shown();
+  auto pad = std::make_unique<VirtualController>();
+  ASSERT_TRUE(pad->Ready()) << SDL_GetError();
+  Run(100);
+
+  Press(*pad, SDL_CONTROLLER_BUTTON_A, 4000);
+  ASSERT_EQ(MainBas.InGame, kTrue);
+  EXPECT_EQ(MainBas.StageIndex, 3);
+  Press(*pad, SDL_CONTROLLER_BUTTON_START, 4000);
+  EXPECT_EQ(MainBas.StageIndex, 0);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <vector>
 
 #include "game_fixture.h"
 #include "rules/stage.h"
@@ -66,6 +68,54 @@ TEST_F(DealingTest, LaterDealPromotesTheNextPieceAndRollsThree) {
   EXPECT_TRUE(RunToEnd(DealPieces(kFalse)));
   EXPECT_EQ(MainBas.CurShape, kWildShape);
   EXPECT_EQ(MainBas.CurHue, kWildHue);
+}
+
+// The next piece of each of n deals from one seed at the last stage, with the wild roll.
+struct DealtRun {
+  std::vector<std::array<int16_t, 3>> next;  // shape, hue, wild roll
+  int wild = 0;
+  uint64_t drawn = 0;
+};
+
+class GentleDealTest : public test::InGameTest {
+ protected:
+  DealtRun DealFromSeed(bool gentle, int n) {
+    DealtRun run;
+    MainBas.Random.Seed(2026);
+    MainBas.StageIndex = 9;
+    MainBas.GentleDeal = gentle ? kTrue : kFalse;
+    const uint64_t before = MainBas.Random.Drawn();
+    for (int i = 0; i < n; ++i) {
+      EXPECT_TRUE(RunToEnd(DealPieces(kFalse)));
+      run.next.push_back({MainBas.NextShape, MainBas.NextHue, MainForm.WildRoll});
+      run.wild += MainBas.NextShape == kWildShape && MainBas.NextHue == kWildHue;
+    }
+    run.drawn = MainBas.Random.Drawn() - before;
+    return run;
+  }
+};
+
+TEST_F(GentleDealTest, TheGentlerDealGivesTheWildPieceOneDealInFiveFromTheSameDraws) {
+  constexpr int kDeals = 4000;
+  const DealtRun plain = DealFromSeed(false, kDeals), gentle = DealFromSeed(true, kDeals);
+  EXPECT_NEAR(static_cast<double>(gentle.wild) / kDeals, 0.20, 0.02);
+  EXPECT_NEAR(static_cast<double>(plain.wild) / kDeals, 0.05, 0.01);
+  EXPECT_EQ(plain.drawn, gentle.drawn) << "the same draws, in the same order";
+  int differ = 0;
+  for (int i = 0; i < kDeals; ++i) {
+    const auto &p = plain.next[i], &g = gentle.next[i];
+    ASSERT_EQ(p[2], g[2]) << "deal " << i << ": the same roll";
+    const bool plain_wild = p[0] == kWildShape, gentle_wild = g[0] == kWildShape;
+    // Off, the wild piece comes on a roll of 0 alone, as it always has.
+    ASSERT_EQ(plain_wild, p[2] == 0) << "deal " << i;
+    // On, a roll of 1 or 10 gives it as well; every other piece is the plain deal's.
+    ASSERT_EQ(gentle_wild, p[2] == 0 || p[2] == 1 || p[2] == 10) << "deal " << i;
+    if (!gentle_wild) {
+      ASSERT_EQ(p, g) << "deal " << i;
+    }
+    differ += p != g;
+  }
+  EXPECT_EQ(differ, gentle.wild - plain.wild);
 }
 
 }  // namespace

@@ -66,4 +66,24 @@ void ScriptedPlatform::PlayWave(std::span<const uint8_t> wave) {
   sounds.push_back({now_, std::vector<uint8_t>(wave.begin(), wave.end())});
 }
 
+bool ScriptedPlatform::LoadSettings(std::string& text, std::string& why) {
+  text.clear();
+  if (!settings_load_failure.empty()) {
+    why = settings_load_failure;
+    return false;
+  }
+  text = kept_settings;
+  return true;
+}
+
+bool ScriptedPlatform::SaveSettings(const std::string& text, std::string& why) {
+  ++settings_saves;
+  if (!settings_save_failure.empty()) {
+    why = settings_save_failure;
+    return false;
+  }
+  kept_settings = text;
+  return true;
+}
+
 }  // namespace pelbo

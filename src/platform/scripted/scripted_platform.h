@@ -79,6 +79,10 @@ class ScriptedPlatform : public Platform {
   MusicLibrary& Music() override { return music; }
   void Vibrate(int ms) override { feels.push_back({now_, Feel::Vibrate, ms}); }
   void Rumble(int ms) override { feels.push_back({now_, Feel::Rumble, ms}); }
+  bool LoadSettings(std::string& text, std::string& why) override;
+  bool SaveSettings(const std::string& text, std::string& why) override;
+  bool FullScreen() override { return full_screen; }
+  void SetFullScreen(bool on) override { full_screen = on; }
   std::string ExecutableFolder() override { return folder; }
   void OpenUrl(const std::string& url) override { urls.push_back(url); }
 
@@ -106,6 +110,12 @@ class ScriptedPlatform : public Platform {
   std::vector<Feel> feels;
   ScriptedMusic music;
   std::string folder = "/nonexistent/pelbo";
+  // The settings kept between runs, in memory: a program started again on this platform
+  // finds them. A failure set here makes every load or save fail with it.
+  std::string kept_settings;
+  std::string settings_load_failure, settings_save_failure;
+  int settings_saves = 0;  // saves asked for, failed ones too
+  bool full_screen = false;
   uint32_t seed_ = 12345;
   // The game works for ms without waiting (a slow handler): the clock moves on, nothing arrives.
   void Spend(uint32_t ms) { now_ += ms; }

@@ -11,6 +11,7 @@
 #include "core/keys.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/settings_file.h"
 #include "platform/sdl/shutdown_signals.h"
 #include "platform/sdl/x_errors.h"
 #include "platform/sdl/x_keyboard.h"
@@ -99,10 +100,29 @@ void SdlPlatform::SizeWindow(int scale) {
   SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-void SdlPlatform::ToggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+void SdlPlatform::ToggleFullscreen() { SetFullScreen(!FullScreen()); }
+
+bool SdlPlatform::FullScreen() {
+  return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlPlatform::SetFullScreen(bool on) {
   // The size change that follows redraws the window.
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (window_ != nullptr && on != FullScreen())
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+bool SdlPlatform::LoadSettings(std::string& text, std::string& why) {
+  return ReadSettingsFile(SettingsFilePath(), text, why);
+}
+
+bool SdlPlatform::SaveSettings(const std::string& text, std::string& why) {
+  const std::string path = SettingsFilePath();
+  if (path.empty()) {
+    why = "neither XDG_CONFIG_HOME nor HOME names a folder";
+    return false;
+  }
+  return WriteSettingsFile(path, text, why);
 }
 
 void SdlPlatform::PointerToImage(int wx, int wy, float& x, float& y) const {

@@ -48,6 +48,11 @@ class SdlPlatform : public Platform {
   // A desktop has no vibration of its own; its controllers rumble.
   void Vibrate(int /*ms*/) override {}
   void Rumble(int ms) override { controllers_.Rumble(ms); }
+  // In the settings file (settings_file.h).
+  bool LoadSettings(std::string& text, std::string& why) override;
+  bool SaveSettings(const std::string& text, std::string& why) override;
+  bool FullScreen() override;
+  void SetFullScreen(bool on) override;
   std::string ExecutableFolder() override;
   void OpenUrl(const std::string& url) override;
 

@@ -1,11 +1,12 @@
-// The page's own controls for touch screens, where there are no keys: a new game, back to
-// the intro, music on and off, sound on and off, full screen. They sit in a strip beside the
-// picture or below it, whichever leaves the picture larger, and show only where the main
-// pointer is coarse (a finger); keys and the mouse work as ever everywhere.
+// The page's own controls for touch screens, where there are no keys: a new game, a game at
+// the stage reached, back to the intro, music on and off, sound on and off, full screen.
+// They sit in a strip beside the picture or below it, whichever leaves the picture larger,
+// and show only where the main pointer is coarse (a finger); keys and the mouse work as
+// ever everywhere.
 'use strict';
 
 (() => {
-  const kKeySpace = 32, kKeyEscape = 27, kKeyM = 77, kKeyS = 83;
+  const kKeyEnter = 13, kKeySpace = 32, kKeyEscape = 27, kKeyM = 77, kKeyS = 83;
   const coarse = PelboLayout.coarse;
   const strip = document.getElementById('controls');
   const buttons = {
@@ -15,6 +16,12 @@
     sound: document.getElementById('control-sound'),
     full: document.getElementById('control-full'),
   };
+  // Continue at the highest stage reached (Enter on the intro): beside "play", shown on the
+  // intro once a game has gone past the first stage.
+  buttons.resume = Object.assign(document.createElement('button'), { id: 'control-continue', className: 'page-control',
+                                                                      tabIndex: -1, hidden: true });
+  buttons.resume.append('Stage', Object.assign(document.createElement('span'), { className: 'state' }));
+  buttons.play.after(buttons.resume);
 
   // The strip follows the picture's lay-out (the page keeps room for it: PelboLayout in
   // index.html): to the right of it or below it, centred.
@@ -27,6 +34,9 @@
   function show(game) {
     buttons.intro.disabled = !game.inGame;
     buttons.play.querySelector('.state').textContent = game.inGame ? 'again' : 'start';
+    buttons.resume.hidden = game.inGame || !(game.continueStage > 1);
+    buttons.resume.querySelector('.state').textContent = String(game.continueStage);
+    buttons.resume.setAttribute('aria-label', `Continue at stage ${game.continueStage}`);
     for (const [button, on] of [[buttons.music, game.musicOn], [buttons.sound, game.soundOn]]) {
       button.setAttribute('aria-pressed', on ? 'true' : 'false');
       button.querySelector('.state').textContent = on ? 'on' : 'off';
@@ -62,6 +72,7 @@
   // leaves these alone.
   const actions = new Map([
     [buttons.play, () => PelboPage.pressKey(kKeySpace)],
+    [buttons.resume, () => { if (!PelboPage.game.inGame) PelboPage.pressKey(kKeyEnter); }],
     [buttons.intro, () => { if (PelboPage.game.inGame) PelboPage.pressKey(kKeyEscape); }],
     [buttons.music, () => PelboPage.pressKey(kKeyM)],
     [buttons.sound, () => PelboPage.pressKey(kKeyS)],

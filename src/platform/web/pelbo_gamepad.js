@@ -47,10 +47,6 @@
   button.addEventListener('click', (e) => { e.stopPropagation(); switchMarks(); });
   PelboPage.watchGame(show);
   (inStrip || document.body).appendChild(button);
-  // ?colour-marks starts with the marks on, as the desktop's --colour-marks does;
-  // ?colour-marks=0 (false, off, no) leaves them off.
-  const marks = new URLSearchParams(location.search).get('colour-marks');
-  if (marks !== null && !/^(0|false|off|no)$/i.test(marks.trim())) switchMarks();
 
   // ---- controllers ----
 

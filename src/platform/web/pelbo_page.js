@@ -318,15 +318,15 @@ const PelboPage = (() => {
     // Queues a new lay-out of the page (the controls appeared or moved).
     relayOut: () => resized(),
     // The game's state as the page's controls show it: each watcher is told now and on every change.
-    gameState(inGame, musicOn, soundOn, colourMarks, vibrationOn) {
-      PelboPage.game = { inGame, musicOn, soundOn, colourMarks, vibrationOn };
+    gameState(inGame, musicOn, soundOn, colourMarks, vibrationOn, continueStage) {
+      PelboPage.game = { inGame, musicOn, soundOn, colourMarks, vibrationOn, continueStage };
       gameWatchers.forEach((watch) => watch(PelboPage.game));
     },
     watchGame(watch) {
       gameWatchers.push(watch);
       watch(PelboPage.game);
     },
-    game: { inGame: false, musicOn: true, soundOn: true, colourMarks: false, vibrationOn: true },
+    game: { inGame: false, musicOn: true, soundOn: true, colourMarks: false, vibrationOn: true, continueStage: 1 },
     // Opens a web address in a new tab; during a finger's touch, at its release.
     openUrl(url) {
       if (fingersDown > 0) pendingUrl = url;

@@ -47,8 +47,10 @@ EM_JS(void, page_picture_area, (double* out), {
   HEAPF64.set([a.x, a.y, a.width, a.height], out >> 3);
 });
 EM_JS(void, page_place_canvas, (int x, int y, int w, int h), { PelboPage.placeCanvas(x, y, w, h); });
-EM_JS(void, page_game_state, (int in_game, int music_on, int sound_on, int colour_marks, int vibration_on), {
-  PelboPage.gameState(in_game != 0, music_on != 0, sound_on != 0, colour_marks != 0, vibration_on != 0);
+EM_JS(void, page_game_state,
+      (int in_game, int music_on, int sound_on, int colour_marks, int vibration_on, int continue_stage), {
+  PelboPage.gameState(in_game != 0, music_on != 0, sound_on != 0, colour_marks != 0, vibration_on != 0,
+                      continue_stage);
 });
 EM_JS(void, page_show_canvas, (), { PelboPage.showCanvas(); });
 EM_JS(void, page_put_pixels, (const uint8_t* rgba, int x, int y, int w, int h), {
@@ -106,6 +108,28 @@ EM_JS(int, page_refuse_picture, (const char* name, const char* why), {
   return 0;
 });
 EM_JS(void, page_fetch_ahead, (const char* name), { PelboPictures.ahead(UTF8ToString(name)); });
+// The settings in the page's storage: 1 with the text (none kept: empty), 0 with why
+// (storage refused, full, or switched off); in Module.pelboSettingsText either way.
+EM_JS(int, page_settings_load, (), {
+  try {
+    Module.pelboSettingsText = localStorage.getItem("pelbo-colors-settings") || "";
+    return 1;
+  } catch (e) {
+    Module.pelboSettingsText = String(e && e.message || e);
+    return 0;
+  }
+});
+EM_JS(int, page_settings_save, (const char* text), {
+  try {
+    localStorage.setItem("pelbo-colors-settings", UTF8ToString(text));
+    return 1;
+  } catch (e) {
+    Module.pelboSettingsText = String(e && e.message || e);
+    return 0;
+  }
+});
+EM_JS(int, page_settings_text_length, (), { return lengthBytesUTF8(Module.pelboSettingsText); });
+EM_JS(void, page_settings_text, (char* out, int size), { stringToUTF8(Module.pelboSettingsText, out, size); });
 EM_JS(int, page_folder_length, (), { return lengthBytesUTF8(PelboPage.folder); });
 EM_JS(void, page_folder, (char* out, int size), { stringToUTF8(PelboPage.folder, out, size); });
 // clang-format on
@@ -140,11 +164,14 @@ void WebPlatform::LayOut() {
 }
 
 void WebPlatform::ReportGameState() {
+  // The stage a game would continue at from the intro (Enter), 1 when there is none past the first.
+  const int continue_stage = MainBas.StageReached + 1;
   const int state = (MainBas.InGame != 0 ? 1 : 0) | (MainBas.MusicOn != 0 ? 2 : 0) | (MainBas.SoundOn != 0 ? 4 : 0) |
-                    (MainBas.ColourMarks != 0 ? 8 : 0) | (MainBas.VibrationOn != 0 ? 16 : 0);
+                    (MainBas.ColourMarks != 0 ? 8 : 0) | (MainBas.VibrationOn != 0 ? 16 : 0) |
+                    (continue_stage << 5);
   if (state == reported_state_) return;
   reported_state_ = state;
-  page_game_state(state & 1, state & 2, state & 4, state & 8, state & 16);
+  page_game_state(state & 1, state & 2, state & 4, state & 8, state & 16, continue_stage);
 }
 
 bool WebPlatform::TakePageEvent(Event& event) {
@@ -312,5 +339,29 @@ void WebPlatform::Vibrate(int ms) { page_vibrate(ms); }
 void WebPlatform::Rumble(int ms) { page_rumble(ms); }
 
 void WebPlatform::OpenUrl(const std::string& url) { page_open_url(url.c_str()); }
+
+namespace {
+
+std::string SettingsTextFromPage() {
+  std::string text(static_cast<size_t>(page_settings_text_length()) + 1, '\0');
+  page_settings_text(text.data(), static_cast<int>(text.size()));
+  text.resize(text.size() - 1);
+  return text;
+}
+
+}  // namespace
+
+bool WebPlatform::LoadSettings(std::string& text, std::string& why) {
+  const bool read = page_settings_load() != 0;
+  (read ? text : why) = SettingsTextFromPage();
+  if (!read) text.clear();
+  return read;
+}
+
+bool WebPlatform::SaveSettings(const std::string& text, std::string& why) {
+  if (page_settings_save(text.c_str()) != 0) return true;
+  why = SettingsTextFromPage();
+  return false;
+}
 
 }  // namespace pelbo

@@ -50,6 +50,9 @@ class WebPlatform : public Platform {
   MusicLibrary& Music() override { return music_; }
   void Vibrate(int ms) override;
   void Rumble(int ms) override;
+  // In the page's storage (localStorage), kept from visit to visit.
+  bool LoadSettings(std::string& text, std::string& why) override;
+  bool SaveSettings(const std::string& text, std::string& why) override;
   std::string ExecutableFolder() override;
   void OpenUrl(const std::string& url) override;
 
@@ -59,7 +62,8 @@ class WebPlatform : public Platform {
   bool TakePageEvent(Event& event);
   void WhileHidden();
   void LayOut();
-  // Tells the page what its own controls show: in a game or on the intro, music, sound.
+  // Tells the page what its own controls show: in a game or on the intro, music, sound,
+  // colour marks, the stage a game would continue at.
   void ReportGameState();
   // Copies image rectangle r into the canvas pixels (RGBA bytes, as ImageData wants them).
   void ConvertToCanvas(const Surface& image, const Rect& r);

@@ -133,6 +133,9 @@ e2e_init() {
   unset WAYLAND_DISPLAY
   # A player who has seen the guide: space starts a game at once (guide.sh unsets it).
   export PELBO_GUIDE_SEEN=1
+  # The game keeps its settings under XDG_CONFIG_HOME: each script starts from none, and
+  # never reads or changes the settings of whoever runs it.
+  export XDG_CONFIG_HOME="$WORK/config"
 }
 
 # xvfb_started FILE: waits until the server has written its display number to FILE (true)

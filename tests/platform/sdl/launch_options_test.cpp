@@ -119,7 +119,8 @@ TEST(LaunchOptionsColourMarks, OffUnlessAskedForAndTakesNoValue) {
   EXPECT_EQ(ParseLaunchOptions({"--colour-marks=yes"}).error, "option '--colour-marks' takes no value");
   EXPECT_EQ(ParseLaunchOptions({"--color-marks"}).error, "unknown option '--color-marks'");
   const std::string usage = UsageText();
-  for (const char* word : {"--colour-marks", "  C ", "Arrow keys", "Enter", "  X ", "  R ", "  Q ", "controller"}) {
+  for (const char* word : {"--colour-marks", "  C ", "Arrow keys", "Enter", "  X ", "  R ", "  Q ", "  G ",
+                           "controller", "pelbo-colors/settings", "win over"}) {
     EXPECT_NE(usage.find(word), std::string::npos) << word;
   }
 }
