@@ -45,7 +45,7 @@ void RestoreFrom(const Surface& src, const Rect& r) {
 
 namespace {
 
-bool IsPiece(int16_t shape, int16_t hue) { return hue > 0 && hue < kPieceStrips && shape >= 0 && shape <= 10; }
+bool IsPiece(int16_t shape, int16_t hue) { return hue > 0 && hue < kPieceStrips && shape >= 0 && shape < kPieceShapes; }
 
 }  // namespace
 
