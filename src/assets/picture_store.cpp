@@ -73,7 +73,7 @@ void DecodeGamePictures(PictureHolderFrm& frm) {
   SnapToMask(frm.sprSymbolSet[0]);
   frm.sprHit = DecodeSized("sprHit.png", 324, 72);
   SnapLowerHalf(frm.sprHit);
-  frm.sprColourMarks = DecodeSized(kColourMarksFile, kColourMarkW * 8, kColourMarkH * 2);
+  frm.sprColourMarks = DecodeSized(kColourMarksFile, kColourMarkW * kMaxHue, kColourMarkH * 2);
   SnapLowerHalf(frm.sprColourMarks);
   frm.markSpots = FindMarkSpots(frm.sprSymbolSet[0]);
   frm.sprBoardCursor = DecodeSized(kBoardCursorFile, 48, 96);

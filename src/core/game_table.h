@@ -1,6 +1,7 @@
 #pragma once
 // The game's facts in one table: the board, the tray, the stages and what each stage deals.
 // The rules, the deal, the pictures and the kept stage all take them from here.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -25,9 +26,8 @@ inline constexpr int16_t kLastStage = static_cast<int16_t>(kStages.size() - 1);
 
 // The largest shape and hue any stage deals.
 constexpr int16_t LargestDealt(int16_t Difficulty::*range) {
-  int16_t largest = 0;
-  for (const Difficulty& stage : kStages) largest = stage.*range > largest ? stage.*range : largest;
-  return static_cast<int16_t>(largest + 1);
+  const auto by_range = [range](const Difficulty& a, const Difficulty& b) { return a.*range < b.*range; };
+  return static_cast<int16_t>((*std::max_element(kStages.begin(), kStages.end(), by_range)).*range + 1);
 }
 inline constexpr int16_t kMaxShape = LargestDealt(&Difficulty::shape_range);
 inline constexpr int16_t kMaxHue = LargestDealt(&Difficulty::hue_range);

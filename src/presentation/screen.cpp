@@ -10,7 +10,8 @@ namespace pelbo {
 
 namespace {
 
-constexpr Rect kBoardRegion{kBoardOrigin - 1, kBoardOrigin - 1, 8 * kCellPitch + 1, 8 * kCellPitch + 1};
+constexpr int kBoardSpan = kBoardSize * kCellPitch;
+constexpr Rect kBoardRegion{kBoardOrigin - 1, kBoardOrigin - 1, kBoardSpan + 1, kBoardSpan + 1};
 
 bool InsideWithoutEdges(const Rect& r, float x, float y) {
   return x > static_cast<float>(r.x) && x < static_cast<float>(r.x + r.w) && y > static_cast<float>(r.y) &&
