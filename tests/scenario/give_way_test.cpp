@@ -2,7 +2,8 @@
 // way where it waits, at the moment the key arrives, and the key then acts on a game with
 // nothing half done. Escape goes back to the intro (or, on the intro, ends the program),
 // space starts a fresh game, closing ends the program through the normal shutdown. A click
-// made just before the key, kept or dropped by the wait, never acts afterwards.
+// made just before the key, kept or dropped by the wait, never acts afterwards; a move that
+// was sliding when the key came has landed whole (the piece on the board or in the tray).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,6 +59,9 @@ TEST_F(GiveWayTest, EscapeSpaceOrCloseInsideEveryKindOfWait) {
     bool in_game;                                 // the wait comes during a game, not on the intro
     std::function<uint32_t(uint32_t t)> arrange;  // schedules what leads into the wait; the key's time
     std::function<bool()> inside;                 // what the data shows only inside that wait
+    // What the move made before the wait holds once Escape has left the game: it landed whole.
+    std::function<bool()> landed = [] { return true; };
+    int tray_pieces = 0;  // pieces in the tray after Escape or closing (a new game empties it)
   };
   auto covered_cells = [] {
     int n = 0;
@@ -83,7 +87,16 @@ TEST_F(GiveWayTest, EscapeSpaceOrCloseInsideEveryKindOfWait) {
          ClickCell(t = os.Milliseconds() + 1, 4, 3);
          return t + test::WholeMs(Wait::SlideFrame) / 2;
        },
-       [] { return MainBas.BoardHue(4, 3) == 0 && MainBas.InputReady != 0; }},
+       [] { return MainBas.BoardHue(4, 3) == 1 && MainBas.CurShape == 2 && MainBas.InputReady != 0; },
+       [] { return MainBas.BoardShape(4, 3) == 2 && MainBas.BoardHue(4, 3) == 1 && MainBas.BoardCovered(4, 3) == 1; }},
+      {"slide of a piece set aside", true,
+       [&](uint32_t t) {
+         StartGameNow(), SetBoard({{3, 3, 0, 1}}), Hand(2, 1, 5, 2);
+         os.ClickAt(t = os.Milliseconds() + 1, kCurrentPieceSlot.x + 24.0f, kCurrentPieceSlot.y + 24.0f);
+         return t + test::WholeMs(Wait::SlideFrame) / 2;
+       },
+       [] { return MainBas.TrayHue[0] == 1 && MainBas.CurShape == 2 && MainBas.InputReady != 0; },
+       [] { return MainBas.TrayShape[0] == 2 && MainBas.TrayHue[0] == 1; }, 1},
       {"burst", true,
        [&](uint32_t t) {
          StartGameNow(), RowOneShort(false);
@@ -151,11 +164,13 @@ TEST_F(GiveWayTest, EscapeSpaceOrCloseInsideEveryKindOfWait) {
       RunFor(leave == Leave::Space ? 8000 : 3000);
       // The click made before the key never acts (after a close, nothing does).
       EXPECT_TRUE(ended || !MainForm.Kept.held);
-      for (int k = 0; k < kTraySlots; ++k) EXPECT_EQ(MainBas.TrayHue[k], 0) << "slot " << k;
+      const int tray_pieces = leave == Leave::Space ? 0 : c.tray_pieces;
+      for (int k = 0; k < kTraySlots; ++k) EXPECT_EQ(MainBas.TrayHue[k] != 0, k < tray_pieces) << "slot " << k;
       switch (leave) {
         case Leave::Escape:
           EXPECT_EQ(ended, !c.in_game) << "Escape on the intro, acting after the action, ends the program";
           if (!c.in_game) break;
+          EXPECT_TRUE(c.landed()) << "the move was left half made";
           EXPECT_EQ(MainBas.InGame, kFalse);
           EXPECT_EQ(MainBas.InputReady, kTrue);
           EXPECT_TRUE(MainForm.ScrollTimerOn);
