@@ -9,6 +9,11 @@
 # own tree and the trees of the floors they link, i.e. those below; `#include "shell/input.h"`
 # in src/core/ finds no file. The sources keep their paths ("core/board.h"), and a header
 # edited in src/ is the one compiled.
+#
+# Why a floor cannot call one above it: each floor's library is linked, every object of it,
+# with the floors below it alone (pelbo_floor_links_alone). A function of a floor above,
+# declared by hand and called, is then an undefined reference and the build fails, even
+# though a program that links every floor would have found it.
 
 # Every warning, as errors: the game's own code and the platforms below it alike.
 function(pelbo_strict_warnings target)
@@ -49,6 +54,23 @@ function(pelbo_floor target folder)
   pelbo_floor_headers(${target} "${folder}")
   target_link_libraries(${target} PUBLIC ${arg_BELOW})
   pelbo_strict_warnings(${target})
+  pelbo_floor_links_alone(${target})
+endfunction()
+
+# TARGET_links_alone: a small program of every object of TARGET and the floors below it,
+# built with the rest; pelbo_game waits for those of the game's floors, so every program of
+# the game has them checked. The page's build (emscripten) leaves them to the desktop's,
+# which links the same sources.
+function(pelbo_floor_links_alone target)
+  if(EMSCRIPTEN)
+    return()
+  endif()
+  set(main "${CMAKE_BINARY_DIR}/floors/links_alone_main.cpp")
+  if(NOT EXISTS "${main}")
+    file(WRITE "${main}" "int main() { return 0; }\n")
+  endif()
+  add_executable(${target}_links_alone "${main}")
+  target_link_libraries(${target}_links_alone PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
 endfunction()
 
 # The game's floors from gfx to shell, and pelbo_game, the whole of them. EMBEDDED is the
@@ -74,6 +96,11 @@ function(pelbo_game_floors)
   target_include_directories(pelbo_presentation SYSTEM PRIVATE "${arg_STB}")
   add_library(pelbo_game INTERFACE)
   target_link_libraries(pelbo_game INTERFACE pelbo_shell)
+  if(NOT EMSCRIPTEN)
+    add_dependencies(pelbo_game pelbo_gfx_links_alone pelbo_core_links_alone pelbo_platform_links_alone
+                     pelbo_assets_links_alone pelbo_presentation_links_alone pelbo_audio_links_alone
+                     pelbo_rules_links_alone pelbo_play_links_alone pelbo_shell_links_alone)
+  endif()
 endfunction()
 
 # The game's floors (and the OTHERS named) compiled with TARGET's own compile options as well,

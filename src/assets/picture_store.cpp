@@ -116,7 +116,7 @@ void DecodeGamePictures(PictureHolderFrm& frm) {
   SnapToMask(frm.sprSymbolSet[0]);
   frm.sprHit = DecodeSized("sprHit.png");
   SnapLowerHalf(frm.sprHit);
-  frm.sprColourMarks = DecodeSized(kColourMarksFile);
+  frm.sprColourMarks = DecodeSized(kColourMarksFile, kColourMarkW * kMaxHue, kColourMarkH * 2);
   SnapLowerHalf(frm.sprColourMarks);
   frm.markSpots = FindMarkSpots(frm.sprSymbolSet[0]);
   frm.sprBoardCursor = DecodeSized(kBoardCursorFile);

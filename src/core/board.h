@@ -4,11 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/game_table.h"
+
 namespace pelbo {
 
-inline constexpr int kBoardSize = 8;   // cells 0..7 on each axis are played
-inline constexpr int kGridStride = 9;  // the arrays hold 0..8; index 8 is never written
-inline constexpr int kTraySlots = 3;
+inline constexpr int kGridStride = kBoardSize + 1;  // the arrays hold 0..8; index 8 is never written
 inline constexpr int16_t kWildShape = 0;
 inline constexpr int16_t kWildHue = 1;
 inline constexpr int16_t kNoPiece = 0;  // as a hue: the cell or tray slot is empty

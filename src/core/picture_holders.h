@@ -5,13 +5,16 @@
 // time, when a stage needs it). assets/ fills them.
 #include <array>
 
+#include "core/game_table.h"
 #include "gfx/surface.h"
 
 namespace pelbo {
 
-inline constexpr int kPieceStrips = 9;  // 0 is the mask strip, 1..8 the hues
-inline constexpr int kBackdrops = 10;
-inline constexpr int kPieceShapes = 11;  // 0 is the wild key, 1..10 the ordinary shapes
+// A figure for every shape and a strip for every hue the stages deal; a backdrop pair for
+// every value of the backdrop draw (a single draw over the last stage's index).
+inline constexpr int kPieceStrips = kMaxHue + 1;    // 0 is the mask strip, then one a hue
+inline constexpr int kPieceShapes = kMaxShape + 1;  // 0 is the wild key, then the ordinary shapes
+inline constexpr int kBackdrops = kLastStage + 1;
 
 // A colour mark's cell in sprColourMarks: hue h (1..8) at x = kColourMarkW * (h - 1).
 inline constexpr int kColourMarkW = 9;

@@ -30,12 +30,14 @@ Action PlacePiece(Cell cell) {
   }
 
   TakeOffRefusalMark();  // the player has moved on
-  PlayEffect(kEffectPlaced, false);
-  FeelPlaced();
-  co_await SlideNextPiece({MainBas.NextShape, MainBas.NextHue});
+  // The piece lands at once and the slide only shows it: a key that makes the placement give
+  // way during the slide leaves the piece on the board, not a sound with no piece.
   MainBas.BoardShape(col, row) = MainBas.CurShape;
   MainBas.BoardHue(col, row) = MainBas.CurHue;
   MainBas.BoardCovered(col, row) = 1;
+  PlayEffect(kEffectPlaced, false);
+  FeelPlaced();
+  co_await SlideNextPiece({MainBas.NextShape, MainBas.NextHue});
   DrawBoard();
   co_await ClearRowIfFull(row);
   co_await ClearColumnIfFull(col);

@@ -13,9 +13,10 @@ Action SetPieceAside() {
   const int slot = FreeTraySlot(MainBas.TrayHue);
   if (slot < 0) co_return;  // the tray is full: the piece must go on the board
 
-  co_await SlideNextPiece({MainBas.NextShape, MainBas.NextHue});
+  // The piece lands in the tray at once; the slide only shows the next one coming up.
   MainBas.TrayHue[slot] = MainBas.CurHue;
   MainBas.TrayShape[slot] = MainBas.CurShape;
+  co_await SlideNextPiece({MainBas.NextShape, MainBas.NextHue});
   PlayEffect(kEffectPlaced, false);
   DrawBoard();
   co_await DealPieces(kFalse);

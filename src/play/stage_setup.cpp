@@ -22,8 +22,8 @@ Action SetupStage() {
   MainBas.BoardCovered = {};
   ShowPlayground();
 
-  const int16_t col = SingleDraw(7);
-  const int16_t row = SingleDraw(7);
+  const int16_t col = SingleDraw(kBoardSize - 1);
+  const int16_t row = SingleDraw(kBoardSize - 1);
   MainBas.BoardShape(col, row) = kWildShape;
   MainBas.BoardHue(col, row) = kWildHue;
   MainBas.BoardCovered(col, row) = 1;

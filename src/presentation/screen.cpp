@@ -10,7 +10,8 @@ namespace pelbo {
 
 namespace {
 
-constexpr Rect kBoardRegion{kBoardOrigin - 1, kBoardOrigin - 1, 8 * kCellPitch + 1, 8 * kCellPitch + 1};
+constexpr int kBoardSpan = kBoardSize * kCellPitch;
+constexpr Rect kBoardRegion{kBoardOrigin - 1, kBoardOrigin - 1, kBoardSpan + 1, kBoardSpan + 1};
 
 bool InsideWithoutEdges(const Rect& r, float x, float y) {
   return x > static_cast<float>(r.x) && x < static_cast<float>(r.x + r.w) && y > static_cast<float>(r.y) &&
@@ -45,7 +46,7 @@ void RestoreFrom(const Surface& src, const Rect& r) {
 
 namespace {
 
-bool IsPiece(int16_t shape, int16_t hue) { return hue > 0 && hue < kPieceStrips && shape >= 0 && shape <= 10; }
+bool IsPiece(int16_t shape, int16_t hue) { return hue > 0 && hue < kPieceStrips && shape >= 0 && shape < kPieceShapes; }
 
 }  // namespace
 

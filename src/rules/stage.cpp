@@ -1,7 +1,6 @@
 #include "rules/stage.h"
 
 #include <algorithm>
-#include <array>
 
 namespace pelbo {
 
@@ -15,9 +14,13 @@ bool StageCleared(const Board& board) {
 }
 
 Difficulty DifficultyOf(int16_t stage_index) {
-  static constexpr std::array<Difficulty, 10> kTable{
-      {{4, 1}, {4, 1}, {4, 2}, {5, 2}, {5, 3}, {6, 3}, {6, 4}, {7, 5}, {8, 6}, {9, 7}}};
-  return kTable[static_cast<size_t>(std::clamp<int>(stage_index, 0, 9))];
+  return kStages[static_cast<size_t>(std::clamp<int>(stage_index, 0, kLastStage))];
+}
+
+bool Dealable(int16_t stage_index, Piece piece) {
+  if (piece.IsWild()) return true;
+  const Difficulty d = DifficultyOf(stage_index);
+  return piece.shape >= 1 && piece.shape <= d.shape_range + 1 && piece.hue >= 1 && piece.hue <= d.hue_range + 1;
 }
 
 int FreeTraySlot(const int16_t (&tray_hues)[kTraySlots]) {

@@ -3,19 +3,19 @@
 #include <cstdint>
 
 #include "core/board.h"
+#include "core/game_table.h"
 
 namespace pelbo {
 
 // Every cell has held a piece and the board is empty again.
 bool StageCleared(const Board& board);
 
-struct Difficulty {
-  int16_t shape_range;  // shapes 1..shape_range + 1 are dealt
-  int16_t hue_range;    // hues 1..hue_range + 1 are dealt
-};
-
-// The difficulty of a stage (0-based); stage 9 and beyond deal every shape and hue.
+// The difficulty of a stage (0-based), from the game's table; after the last stage the last
+// one's.
 Difficulty DifficultyOf(int16_t stage_index);
+
+// A piece a deal at the stage can give: a shape and a hue of its ranges, or the wild piece.
+bool Dealable(int16_t stage_index, Piece piece);
 
 // The lowest empty tray slot, or -1 when the tray is full.
 int FreeTraySlot(const int16_t (&tray_hues)[kTraySlots]);

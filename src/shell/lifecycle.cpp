@@ -23,13 +23,6 @@
 
 namespace pelbo {
 
-namespace {
-
-// A game's last stage, the one that then repeats.
-constexpr int16_t kLastStage = 9;
-
-}  // namespace
-
 void Form_Load(const SettingOverrides& overrides) {
   MainBas.Random.Seed(ThePlatform().ClockSeed());
   ThePlatform().SetCaption("Pelbo Colors v" + std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor));

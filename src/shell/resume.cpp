@@ -8,15 +8,13 @@
 #include "presentation/animations.h"
 #include "presentation/board_view.h"
 #include "rules/lines.h"
+#include "rules/stage.h"
 
 namespace pelbo {
 
 namespace {
 
 constexpr std::string_view kMagic = "PelboColors-stage";
-// The largest shape and hue a deal can give (the last stage's ranges); shape 0 with hue 1 is
-// the wild piece, hue 0 an empty place.
-constexpr int16_t kMaxShape = 9, kMaxHue = 7;
 
 bool waiting_for_player = false;
 // The stage as it stood when the game last waited for the player (after the last move).
@@ -87,9 +85,13 @@ bool EmptyStage(const ResumeState& s) {
   return empty;
 }
 
-bool PieceInRange(Piece p, bool may_be_empty) {
-  if (p.hue == kNoPiece) return may_be_empty && p.shape == 0;
-  return p.shape >= 0 && p.shape <= kMaxShape && p.hue >= 1 && p.hue <= kMaxHue;
+// What a game holds at a stage, by the game's table: on the board and in the tray pieces the
+// stage's deal gives (hue 0 is an empty place). An emptied cell keeps no shape; a free tray
+// slot keeps the shape of the piece last set aside there, at any stage (a stage's set-up
+// empties the tray by its hues alone).
+bool CellInReach(int16_t stage, Piece p) { return p.hue == kNoPiece ? p.shape == 0 : Dealable(stage, p); }
+bool TraySlotInReach(int16_t stage, Piece p) {
+  return p.hue == kNoPiece ? p.shape >= 0 && p.shape <= kMaxShape : Dealable(stage, p);
 }
 
 }  // namespace
@@ -135,7 +137,7 @@ std::optional<ResumeState> ParseResumeRecord(std::string_view record, std::strin
   for (int r = 0; r < kBoardSize; ++r) {
     for (int c = 0; c < kBoardSize; ++c) {
       in >> s.BoardShape(c, r) >> s.BoardHue(c, r) >> s.BoardCovered(c, r);
-      cells_ok = cells_ok && PieceInRange({s.BoardShape(c, r), s.BoardHue(c, r)}, true) &&
+      cells_ok = cells_ok && CellInReach(s.StageIndex, {s.BoardShape(c, r), s.BoardHue(c, r)}) &&
                  (s.BoardCovered(c, r) == 0 || s.BoardCovered(c, r) == 1);
     }
   }
@@ -144,12 +146,14 @@ std::optional<ResumeState> ParseResumeRecord(std::string_view record, std::strin
     why = "damaged";
     return std::nullopt;
   }
-  // The start of a stage has nothing in hand yet; a stage in play has both pieces.
+  // A game sets the last stage as it starts; the backdrop is a single draw over it. The start
+  // of a stage has nothing in hand yet; a stage in play has both pieces. A full line never
+  // stays on the board.
   const bool fresh = EmptyStage(s);
-  bool ok = cells_ok && !AnyLineFull(s) && s.LastStage >= 0 && s.LastStage <= 9 && s.StageIndex >= 0 &&
-            s.StageIndex <= s.LastStage && s.BackdropIndex >= 0 && s.BackdropIndex <= 9 &&
-            (fresh || (PieceInRange(s.Current, false) && PieceInRange(s.Next, false)));
-  for (const Piece& p : s.Tray) ok = ok && PieceInRange(p, true);
+  bool ok = cells_ok && !AnyLineFull(s) && s.LastStage == kLastStage && s.StageIndex >= 0 &&
+            s.StageIndex <= s.LastStage && s.BackdropIndex >= 0 && s.BackdropIndex <= s.LastStage &&
+            (fresh || (Dealable(s.StageIndex, s.Current) && Dealable(s.StageIndex, s.Next)));
+  for (const Piece& p : s.Tray) ok = ok && TraySlotInReach(s.StageIndex, p);
   for (const Flag f : {s.SoundOn, s.MusicOn}) ok = ok && (f == kTrue || f == kFalse);
   if (!ok) {
     why = "holds values no game can reach";

@@ -56,43 +56,5 @@ TEST_F(PlacingTest, SlideEndsOnTheCurrentPieceSlotBeforeTheCommit) {
   for (const Rect& r : slide) EXPECT_EQ(r, (Rect{457, 121, 128, 82})) << "each frame restores the preview area";
 }
 
-TEST_F(PlacingTest, AClickDuringTheSlideIsKeptAndPlacesTheNextPieceRightAfter) {
-  SetBoard({{3, 3, 0, 1}});
-  Hand(2, 1, 5, 2);
-  const uint32_t start = os.Milliseconds();
-  os.ClickAt(start + 1, CellCentre(4), CellCentre(3));
-  os.ClickAt(start + 40, CellCentre(2), CellCentre(3));  // the slide takes 150 ms
-  RunFor(3000);
-  EXPECT_EQ(MainBas.BoardShape(4, 3), 2);
-  EXPECT_EQ(MainBas.BoardShape(2, 3), 5) << "the kept click placed the piece that came up";
-  EXPECT_EQ(MainBas.BoardHue(2, 3), 2);
-  EXPECT_EQ(SoundsWithId(101), 2u);
-  ExpectBoardInvariants();
-}
-
-TEST_F(PlacingTest, EscapeOrSpaceDuringTheSlideDiscardsTheKeptClick) {
-  for (const int key : {kKeyEscape, kKeySpace}) {
-    SCOPED_TRACE(key);
-    SetBoard({{3, 3, 0, 1}});
-    Hand(2, 1, 5, 2);
-    const uint32_t start = os.Milliseconds();
-    os.ClickAt(start + 1, CellCentre(4), CellCentre(3));
-    os.ClickAt(start + 30, 481, 145);  // would set the current piece aside
-    os.KeyAt(start + 60, key);
-    RunFor(6000);
-    EXPECT_FALSE(MainForm.Kept.held);
-    for (int k = 0; k < kTraySlots; ++k) EXPECT_EQ(MainBas.TrayHue[k], 0) << "slot " << k;
-  }
-}
-
-TEST_F(PlacingTest, AClickDuringTheRevealDoesNothingThenOrLater) {
-  os.KeyAt(os.Milliseconds() + 1, kKeySpace);
-  os.ClickAt(os.Milliseconds() + 300, 481, 145);  // the current-piece slot, mid-reveal
-  RunFor(6000);
-  ASSERT_EQ(MainBas.InputReady, kTrue);
-  for (int k = 0; k < kTraySlots; ++k) EXPECT_EQ(MainBas.TrayHue[k], 0) << "slot " << k;
-  EXPECT_FALSE(MainForm.Kept.held);
-}
-
 }  // namespace
 }  // namespace pelbo

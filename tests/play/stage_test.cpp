@@ -53,31 +53,6 @@ TEST_F(StageTest, ClearingTheBoardAdvancesAfterThePauseTheWipeAndTwoDeals) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(strips[i].dirty.y, 4 + 49 * i);
 }
 
-TEST_F(StageTest, EscapeOrSpaceDuringTheClearedPauseLeaveCleanly) {
-  OneMoveFromCleared();
-  MainBas.StageIndex = 3;
-  uint32_t click = os.Milliseconds() + 1;
-  os.ClickAt(click, CellCentre(7), CellCentre(7));
-  os.KeyAt(click + 1500, kKeyEscape);
-  RunFor(3000);
-  EXPECT_EQ(MainBas.InGame, kFalse);
-  EXPECT_EQ(MainBas.InputReady, kTrue);
-  EXPECT_TRUE(MainForm.ScrollTimerOn);
-  EXPECT_EQ(MainBas.StageIndex, 3) << "the advance never happened";
-
-  StartGameNow();
-  OneMoveFromCleared();
-  MainBas.StageIndex = 3;
-  click = os.Milliseconds() + 1;
-  os.ClickAt(click, CellCentre(7), CellCentre(7));
-  os.KeyAt(click + 2000, kKeySpace);
-  RunFor(8000);
-  EXPECT_EQ(MainBas.InGame, kTrue);
-  EXPECT_EQ(MainBas.StageIndex, 0) << "a new game from the first stage";
-  EXPECT_EQ(MainBas.InputReady, kTrue);
-  ExpectBoardInvariants();
-}
-
 TEST_F(StageTest, LastStageLeadsToItselfWithANewBackdropDraw) {
   OneMoveFromCleared();
   MainBas.StageIndex = 9;

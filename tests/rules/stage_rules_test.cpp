@@ -44,6 +44,37 @@ TEST(StageRules, DifficultyByStage) {
     EXPECT_EQ(DifficultyOf(stage).shape_range, shapes[stage]) << stage;
     EXPECT_EQ(DifficultyOf(stage).hue_range, hues[stage]) << stage;
   }
+  EXPECT_EQ(kMaxShape, 10) << "the largest shape any stage deals";
+  EXPECT_EQ(kMaxHue, 8) << "the largest hue any stage deals";
+}
+
+TEST(StageRules, ADealGivesThePiecesOfItsStagesRangesOrTheWildPiece) {
+  const struct {
+    int16_t stage;
+    Piece piece;
+    bool dealable;
+  } cases[] = {// The first stage: shapes 1..5, hues 1..2.
+               {0, {1, 1}, true},
+               {0, {5, 2}, true},
+               {0, {6, 1}, false},
+               {0, {1, 3}, false},
+               {0, {0, 1}, true},
+               {0, {0, 2}, false},
+               {0, {1, 0}, false},
+               {0, {-1, 1}, false},
+               // The ninth: 1..9, 1..7; the tenth and every one after it: 1..10, 1..8.
+               {8, {9, 7}, true},
+               {8, {10, 7}, false},
+               {8, {9, 8}, false},
+               {9, {10, 8}, true},
+               {9, {11, 8}, false},
+               {9, {10, 9}, false},
+               {12, {10, 8}, true},
+               {12, {11, 1}, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Dealable(c.stage, c.piece), c.dealable)
+        << "stage index " << c.stage << ": " << c.piece.shape << "," << c.piece.hue;
+  }
 }
 
 TEST(StageRules, TheTrayFillsFromTheLowestFreeSlot) {

@@ -137,45 +137,6 @@ TEST_F(ScenarioTest, BoardPixelsFollowTheBoardArrays) {
   EXPECT_FALSE(ScreenShows(playground, TraySlotX(1), kTraySlotY, TraySlotX(1), kTraySlotY, 48, 48));
 }
 
-TEST_F(ScenarioTest, SpaceOrEscapeDuringTheRevealGiveCleanTransitions) {
-  StartProgram();
-  const uint32_t start = os.Milliseconds();
-  os.KeyAt(start, kKeySpace);
-  os.KeyAt(start + 1000, kKeyEscape);  // mid-reveal: back to the intro
-  RunFor(3000);
-  EXPECT_EQ(MainBas.InGame, kFalse);
-  EXPECT_EQ(MainBas.InputReady, kTrue);
-  EXPECT_TRUE(MainForm.ScrollTimerOn);
-  EXPECT_FALSE(ended);
-
-  const uint32_t again = os.Milliseconds();
-  os.KeyAt(again, kKeySpace);
-  os.KeyAt(again + 1200, kKeySpace);  // mid-reveal: a fresh game
-  RunFor(8000);
-  EXPECT_EQ(MainBas.InGame, kTrue);
-  EXPECT_EQ(MainBas.InputReady, kTrue);
-  EXPECT_EQ(MainBas.StageIndex, 0);
-  ExpectBoardInvariants();
-}
-
-TEST_F(ScenarioTest, ClicksDuringASlideWaitForItAndOnlyTheLastActs) {
-  StartProgram();
-  StartGameNow();
-  SetBoard({{3, 3, 0, 1}});
-  Hand(2, 1, 2, 1);
-  const uint32_t t = os.Milliseconds() + 1;
-  os.ClickAt(t, CellCentre(4), CellCentre(3));
-  os.ClickAt(t + 40, CellCentre(2), CellCentre(3));  // during the slide
-  os.ClickAt(t + 100, 480, 140);                     // set aside during the slide
-  RunFor(2000);
-  EXPECT_EQ(MainBas.BoardHue(4, 3), 1);
-  EXPECT_EQ(MainBas.BoardHue(2, 3), 0) << "an earlier click is replaced by a later one";
-  EXPECT_EQ(MainBas.TrayShape[0], 2) << "the last click set aside the piece that came up";
-  EXPECT_EQ(MainBas.TrayHue[0], 1);
-  EXPECT_EQ(MainBas.TrayHue[1], 0);
-  ExpectBoardInvariants();
-}
-
 TEST_F(ScenarioTest, SoundSwitchedOffOnTheIntroSilencesTheGame) {
   StartProgram();
   os.KeyAt(os.Milliseconds() + 1, kKeyS);

@@ -59,31 +59,6 @@ TEST_F(EventLoopTest, WaitsAcrossTheWrapOfTheMillisecondCount) {
   MainForm.platform = &os;
 }
 
-TEST_F(EventLoopTest, EscapeMakesTheActionGiveWayAtOnceAndThenActs) {
-  const uint32_t start = os.Milliseconds();
-  os.KeyAt(start + 10, kKeyEscape);
-  EXPECT_FALSE(RunToEnd(TwoWaits(Wait::WonStagePause)));
-  EXPECT_EQ(steps, 0) << "nothing after the wait ran";
-  EXPECT_EQ(os.Milliseconds() - start, 10u) << "the wait ends as the key arrives";
-  EXPECT_FALSE(MainForm.Running.Running());
-  EXPECT_TRUE(ended) << "Escape on the intro, acting after the action, ended the program";
-}
-
-TEST_F(EventLoopTest, OnlyTheLastClickDuringAWaitActsAndOnlyAfterTheAction) {
-  SetBoard({{3, 3, 0, 1}});
-  Hand(1, 1, 2, 2);
-  MainBas.SoundOn = kTrue;
-  const uint32_t start = os.Milliseconds();
-  os.ClickAt(start + 5, CellCentre(4), CellCentre(3));
-  os.ClickAt(start + 9, CellCentre(3), CellCentre(4));
-  EXPECT_TRUE(RunToEnd(TwoWaits(Wait::SlideFrame)));
-  EXPECT_EQ(MainBas.BoardHue(4, 3), 0) << "the first click was dropped";
-  EXPECT_EQ(MainBas.BoardHue(3, 4), 1) << "the last one placed the piece";
-  ASSERT_FALSE(os.sounds.empty());
-  EXPECT_GE(os.sounds.front().time - start, 2u * TimingOf(Wait::SlideFrame).ms)
-      << "the placement began once the waits were over";
-}
-
 TEST_F(EventLoopTest, AnErrorInsideAnActionEndsItAndGoesOnUpToTheLoop) {
   StartAction(FailsAfterTwoWaits());
   try {

@@ -22,12 +22,12 @@ std::vector<Pixel> WindowPixels() {
 
 class ResumeTest : public test::InGameTest {
  protected:
-  // A stage played a little: a second stage's backdrop, pieces on the board, one set aside,
-  // the effects off.
+  // A stage played a little: the second stage (shapes 1..5, hues 1..2) on its backdrop,
+  // pieces on the board, one set aside, the effects off.
   void PlayALittle() {
     MainBas.StageIndex = 1;
     MainBas.BackdropIndex = 4;
-    SetBoard({{2, 3, 0, 1}, {2, 4, 5, 3}, {3, 4, 2, 3}});
+    SetBoard({{2, 3, 0, 1}, {2, 4, 5, 2}, {3, 4, 2, 2}});
     MainBas.BoardCovered(7, 7) = 1;  // a cell cleared earlier, its backdrop uncovered
     MainBas.TrayShape[1] = 4;
     MainBas.TrayHue[1] = 2;
@@ -145,6 +145,25 @@ TEST_F(ResumeTest, AStagesStartComesBackSetUpAfreshAndDealt) {
   EXPECT_EQ(MainBas.BackdropIndex, 6);
   EXPECT_NE(MainBas.CurHue, kNoPiece) << "dealt";
   ExpectBoardInvariants();
+}
+
+// The last stage deals shapes up to 10 and hues up to 8, and a set-aside piece's shape stays
+// behind in its tray slot when a new stage empties the tray: a game reaches both.
+TEST_F(ResumeTest, TheLastStagesLargestPiecesAndALeftOverTrayShapeAreKept) {
+  PlayALittle();
+  MainBas.StageIndex = 9;
+  MainBas.BoardShape(2, 4) = 10;
+  MainBas.BoardHue(2, 4) = 8;
+  MainBas.TrayShape[0] = 10;  // emptied by the stage's set-up, its shape left as it was
+  MainBas.TrayHue[0] = kNoPiece;
+  Hand(10, 8, 10, 8);
+  SetWaitingForPlayer(true);
+  std::string why;
+  const auto state = ParseResumeRecord(ResumeRecord(), why);
+  ASSERT_TRUE(state) << why;
+  EXPECT_EQ(state->BoardShape(2, 4), 10);
+  EXPECT_EQ(state->Current.hue, 8);
+  EXPECT_EQ(state->Tray[0].shape, 10);
 }
 
 TEST_F(ResumeTest, DamagedOrForeignRecordsAreRefusedWithAReason) {

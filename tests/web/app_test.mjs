@@ -465,7 +465,7 @@ describe('the page as an app', () => {
   });
 
   test('a stored stage that is damaged, old or from another version gives the intro', async () => {
-    const record = (version) => `PelboColors-stage ${version} 9 0 3 -1 -1 1 2 3 4 0 0 0 0 0 0` + ' 0 0 0'.repeat(64) + ' end';
+    const record = (version) => `PelboColors-stage ${version} 9 0 3 -1 -1 1 2 3 1 0 0 0 0 0 0` + ' 0 0 0'.repeat(64) + ' end';
     const version = execFileSync('sed', ['-n', 's/^project(PelboColors VERSION \\([0-9.]*\\).*/\\1/p',
                                          resolve(kRoot, 'CMakeLists.txt')]).toString().trim();
     const cases = [
