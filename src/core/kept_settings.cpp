@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "core/game_table.h"
 #include "core/main_bas.h"
 #include "core/platform.h"
 
@@ -14,8 +15,8 @@ namespace {
 constexpr std::string_view kFirstLine = "pelbo-colors settings 1";
 // A record is a few dozen bytes; anything much larger is not one.
 constexpr size_t kLongestText = 4096;
-// Stages are kept as the player sees them, 1 to 10.
-constexpr int kHighestStage = 10;
+// Stages are kept as the player sees them, from 1 to the number of the last.
+constexpr int kHighestStage = kLastStage + 1;
 
 struct FlagSetting {
   std::string_view name;
