@@ -85,7 +85,7 @@ PictureSize PictureSizeOf(const std::string& file) {
   if (file.starts_with("sprSymbolSet")) return {528, 48};
   static const std::pair<std::string_view, PictureSize> kSizes[] = {
       {"picIntro.qoi", {600, 400}}, {"picPlayground.png", {600, 400}},
-      {"sprHit.png", {324, 72}},    {kColourMarksFile, {kColourMarkW * 8, kColourMarkH * 2}},
+      {"sprHit.png", {324, 72}},    {kColourMarksFile, {kColourMarkW * kMaxHue, kColourMarkH * 2}},
       {kBoardCursorFile, {48, 96}}, {"sprLink.qoi", {141, 20}},
       {"picFonte.qoi", {868, 32}},  {"pelbo-colors-32.qoi", {32, 32}},
   };
@@ -116,7 +116,7 @@ void DecodeGamePictures(PictureHolderFrm& frm) {
   SnapToMask(frm.sprSymbolSet[0]);
   frm.sprHit = DecodeSized("sprHit.png");
   SnapLowerHalf(frm.sprHit);
-  frm.sprColourMarks = DecodeSized(kColourMarksFile, kColourMarkW * kMaxHue, kColourMarkH * 2);
+  frm.sprColourMarks = DecodeSized(kColourMarksFile);
   SnapLowerHalf(frm.sprColourMarks);
   frm.markSpots = FindMarkSpots(frm.sprSymbolSet[0]);
   frm.sprBoardCursor = DecodeSized(kBoardCursorFile);
