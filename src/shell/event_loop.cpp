@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/main_bas.h"
 #include "core/platform.h"
+#include "presentation/screen.h"
 #include "shell/input.h"
 #include "shell/resume.h"
 
@@ -35,6 +36,7 @@ bool LoopTurn(uint32_t idle_until) {
   if (!MainForm.Running.Running()) {
     // A turn with nothing running decodes what the next game will show, a part at a time.
     DecodeFetchedAhead();
+    PresentDroppedFrame();
     SetWaitingForPlayer(true);
     const bool got = platform.WaitEvent(idle_until, event);
     SetWaitingForPlayer(false);
@@ -47,10 +49,14 @@ bool LoopTurn(uint32_t idle_until) {
       while (platform.PollEvent(event)) DeliverNestedEvent(event);
       break;
     case PendingWait::Kind::Pictures:
-      if (!platform.PicturesAtHand(wait.pictures)) return false;
+      if (!platform.PicturesAtHand(wait.pictures)) {
+        PresentDroppedFrame();
+        return false;
+      }
       break;
     case PendingWait::Kind::Timed:
       if (!Reached(platform.Milliseconds(), wait.deadline)) {
+        PresentDroppedFrame();
         if (!platform.WaitEvent(wait.deadline, event)) return Reached(platform.Milliseconds(), wait.deadline);
         DeliverNestedEvent(event);
         if (MustGiveWay()) MoveOn();

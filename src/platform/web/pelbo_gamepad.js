@@ -27,7 +27,6 @@
   button.title = 'Mark every piece with the first letter of its colour (C)';
   if (inStrip) {
     button.className = 'page-control';
-    button.setAttribute('aria-label', 'Colour marks');
     button.append('Marks', Object.assign(document.createElement('span'), { className: 'state' }));
   } else {
     button.textContent = 'Colour marks';
@@ -48,7 +47,7 @@
   PelboPage.watchGame(show);
   (inStrip || document.body).appendChild(button);
   // ?colour-marks starts with the marks on, as the desktop's --colour-marks does.
-  if (new URLSearchParams(location.search).has('colour-marks')) switchMarks();
+  if (new URLSearchParams(location.search).has('colour-marks')) PelboPage.pressKey(kC, false);
 
   // ---- controllers ----
 
