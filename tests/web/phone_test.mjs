@@ -93,8 +93,9 @@ function checkLayOut(s, device, insets, where) {
 let server, chromium;
 const problems = [];
 
+// A page in a browser context of its own: no stage kept by another test's page comes back.
 async function openOn(device, insets = null) {
-  const page = await chromium.browser.newPage();
+  const page = await (await chromium.browser.createBrowserContext()).newPage();
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`${device.name}: console: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`${device.name}: page: ${e.message}`));
   await page.emulate(emulation(device));
@@ -291,8 +292,9 @@ describe('phones and tablets', () => {
       await settled(page);
       await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
       await page.waitForFunction(() => localStorage.getItem('pelbo-colors-stage') !== null, { timeout: 3000 });
+      const context = page.browserContext();
       await page.close();  // leaving keeps the stage again: the change comes after, from another page
-      page = await chromium.browser.newPage();
+      page = await context.newPage();
       await page.emulate(emulation(device));
       await page.goto(`${server.url}manifest.webmanifest`);
       await page.evaluate(() => {
