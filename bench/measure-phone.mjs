@@ -46,8 +46,9 @@ const chromium = await launchBrowser();
 
 async function open(device, { slow = false, cpu = 1, fresh = false } = {}) {
   const [, width, height, ratio] = device;
-  const context = fresh ? await chromium.browser.createBrowserContext() : null;
-  const page = await (context ?? chromium.browser).newPage();
+  // A context of its own: a stage kept by an earlier page would come back instead of the intro.
+  const context = await chromium.browser.createBrowserContext();
+  const page = await context.newPage();
   const cdp = await page.createCDPSession();
   await page.emulate({ viewport: { width, height, deviceScaleFactor: ratio, isMobile: true, hasTouch: true,
                                    isLandscape: width > height }, userAgent: kUserAgent });
@@ -73,7 +74,7 @@ async function open(device, { slow = false, cpu = 1, fresh = false } = {}) {
       };
     }, 1);
   });
-  return { page, close: () => (context ?? page).close() };
+  return { page, close: () => context.close() };
 }
 const probe = (page) => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())));
 const waitFor = (page, check, timeout = 60000) => page.waitForFunction(
@@ -168,18 +169,29 @@ try {
     await page.goto(`${server.url}floor/`, { waitUntil: 'load' });
     const floorIntro = Date.now() - floorStart;
     await page.goto(server.url, { waitUntil: 'domcontentloaded', timeout: 120000 });
-    await page.waitForFunction(() => document.getElementById('intro')?.complete, { timeout: 120000, polling: 20 });
-    const box = await page.$eval('#intro', (i) => { const b = i.getBoundingClientRect(); return [b.left + b.width / 2, b.top + b.height * 0.6]; });
-    const tapped = await page.evaluate(() => performance.now());
-    await page.touchscreen.tap(box[0], box[1]);
-    const sign = await page.waitForFunction(() => {
-      const p = document.getElementById('progress');
-      return p && !p.hidden && p.getBoundingClientRect().height > 0 && performance.now();
-    }, { timeout: 120000, polling: 'raf' }).then((h) => h.jsonValue(), () => NaN);
-    await page.waitForFunction(() => typeof Module === 'object' && Module._pelbo_test_probe &&
-      JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).inputReady &&
-      JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).inGame, { timeout: 120000, polling: 50 });
-    const playable = await page.evaluate(() => performance.now());
+    // The tap as soon as the intro picture is in; the page notes when the sign shows and when
+    // the board takes taps, by its own clock.
+    await page.evaluate(() => new Promise((resolve) => {
+      const intro = document.getElementById('intro');
+      if (!intro || intro.complete) resolve(); else intro.addEventListener('load', resolve, { once: true });
+    }));
+    const tapped = await page.evaluate(() => {
+      window.pelboEarly = {};
+      const look = setInterval(() => {
+        const p = document.getElementById('progress');
+        if (!window.pelboEarly.sign && p && !p.hidden && p.getBoundingClientRect().height > 0) window.pelboEarly.sign = performance.now();
+        const s = typeof Module === 'object' && Module._pelbo_test_probe && JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe()));
+        if (s && s.inGame && s.inputReady && s.current[1] !== 0) { window.pelboEarly.playable = performance.now(); clearInterval(look); }
+      }, 10);
+      return performance.now();
+    });
+    await page.touchscreen.tap(195, 300);
+    let seen = {};
+    for (const until = Date.now() + 120000; !seen.playable && Date.now() < until;) {
+      await new Promise((r) => setTimeout(r, 500));
+      seen = await page.evaluate(() => window.pelboEarly);
+    }
+    const sign = seen.sign ?? NaN, playable = seen.playable ?? NaN;
     early.push({ sign: sign - tapped, playable: playable - tapped, floorIntro });
     console.log(`slow network, run ${run + 1}: tap to progress sign ${Math.round(sign - tapped)} ms, to a playable board ` +
                 `${Math.round(playable - tapped)} ms (floor page loads in ${floorIntro} ms)`);
