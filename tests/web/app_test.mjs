@@ -245,8 +245,7 @@ describe('the page as an app', () => {
                                  { timeout: 20000, polling: 200 });
       assert.ok(Object.keys(await cached(page)).includes(first), 'the running page keeps its files');
       assert.doesNotMatch(await page.evaluate(() => fetch('pelbo_controls.js').then((r) => r.text())), /\/\/ 2\n$/);
-      // ...the intro says it is ready, a game goes on undisturbed, and the next time the game
-      // is back on the intro the page takes it, the old cache gone.
+      // ...the intro says it is ready, and a game goes on undisturbed by it...
       await page.waitForSelector('#update', { visible: true, timeout: 5000 });
       await page.keyboard.press('Space');
       await waitForStage(page);
@@ -254,9 +253,10 @@ describe('the page as an app', () => {
       await placeBesideStartStone(page, (x, y) => page.mouse.click(x, y));
       await sleep(1000);
       assert.equal((await probe(page)).inGame, true, 'the game went on');
-      const reloaded = page.waitForNavigation({ timeout: 20000 });
-      await page.keyboard.press('Escape');
-      await reloaded;
+      // ...and is taken at the next visit at the latest, the old cache gone.
+      await page.close();
+      page = await newPage();
+      await page.goto(own.url);
       await waitForIntro(page);
       await page.waitForFunction(async (first) => {
         const names = await caches.keys();

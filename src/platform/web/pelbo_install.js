@@ -3,8 +3,10 @@
 // file of the page. Browsers offer service workers only to secure origins (https, localhost).
 // A new build's worker waits until it has every file it needs (a download that breaks off
 // leaves the old one in charge); the intro then says a new version is ready, and the next
-// time the game comes back to the intro the page takes it and loads again. A game in play is
-// never cut short, and the intro holds no stage that a new load could lose.
+// time the game comes back to the intro the page asks it to take over, and loads again once
+// it has (the browser waits until the old worker is idle: its background download of the
+// offline copy may hold it until the next visit). A game in play is never cut short, and the
+// intro holds no stage that a new load could lose.
 'use strict';
 
 // Whether a new version waits (the page's tests read it).
