@@ -78,10 +78,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pelbo_stage_record() {
   return record.c_str();
 }
 
+// A step hands the page back after this long, coming back at once, so that a run of turns (an
+// animation catching up on a slow machine) never holds the page's thread for long.
+constexpr uint32_t kStepBudgetMs = 12;
+
 // One step of the page's loop.
 extern "C" EMSCRIPTEN_KEEPALIVE void pelbo_step() {
   pelbo::WebPlatform& platform = Platform();
+  const uint32_t start = platform.Milliseconds();
   while (!pelbo::MainForm.Ended && pelbo::LoopTurn(platform.Milliseconds() + pelbo::kIdleWakeMs)) {
+    if (platform.Milliseconds() - start >= kStepBudgetMs) {
+      page_step_after(0);
+      return;
+    }
   }
   if (pelbo::MainForm.Ended) {
     // Escape on the intro ends the game, as it closes the desktop window; a page stays open.

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/clock.h"
 #include "core/main_bas.h"
 #include "core/platform.h"
 
@@ -51,8 +52,19 @@ void ActionRunner::EndIfDone() {
 }
 
 void TimedWait::await_suspend(co::coroutine_handle<> self) const {
-  const uint32_t now = ThePlatform().Milliseconds();
-  MainForm.Running.Await({PendingWait::Kind::Timed, tag, now + static_cast<uint32_t>(TimingOf(tag).ms), {}, self});
+  const uint32_t deadline = paced ? due : ThePlatform().Milliseconds() + static_cast<uint32_t>(TimingOf(tag).ms);
+  MainForm.Running.Await({PendingWait::Kind::Timed, tag, deadline, {}, self});
+}
+
+Timeline::Timeline(Wait tag) : tag_(tag), start_(ThePlatform().Milliseconds()) {}
+
+TimedWait Timeline::Step() {
+  ++steps_;
+  return {tag_, true, start_ + steps_ * static_cast<uint32_t>(TimingOf(tag_).ms)};
+}
+
+bool Timeline::Late() const {
+  return Reached(ThePlatform().Milliseconds(), start_ + (steps_ + 1) * static_cast<uint32_t>(TimingOf(tag_).ms));
 }
 
 void EventsWait::await_suspend(co::coroutine_handle<> self) const {

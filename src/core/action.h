@@ -113,6 +113,8 @@ class ActionRunner {
 // The waits an action awaits.
 struct TimedWait {
   Wait tag;
+  bool paced = false;  // over at due, not a step's length from now (a Timeline's step)
+  uint32_t due = 0;
   bool await_ready() const noexcept { return TimingOf(tag).ms <= 0; }
   void await_suspend(co::coroutine_handle<> self) const;
   void await_resume() const noexcept {}
@@ -133,6 +135,24 @@ struct PicturesWait {
 
 // One step of the named wait: its length from the table of timings.
 inline TimedWait Pause(Wait tag) { return {tag}; }
+// The steps of one animation, each due one step's length after the one before, counted
+// from the animation's start: a step that comes late (a slow machine, a busy page) shortens
+// the waits after it instead of stretching the whole, and its frame, whose moment has passed,
+// need not be shown (Late). The number of steps and their length stay those of the table.
+class Timeline {
+ public:
+  explicit Timeline(Wait tag);
+  // The wait until the next step is due; over at once when that moment has passed.
+  TimedWait Step();
+  // The frame drawn for the coming step would be shown after its moment is over.
+  bool Late() const;
+
+ private:
+  Wait tag_;
+  uint32_t start_;
+  uint32_t steps_ = 0;
+};
+
 // The events already pending are delivered, without waiting.
 inline EventsWait DeliverPendingEvents(Wait tag) { return {tag}; }
 // Until the platform has the picture files at hand (a web page fetches its large pictures),

@@ -6,9 +6,10 @@
 namespace pelbo {
 
 Action RandomPick(int16_t n, int16_t& result) {
+  Timeline timeline(Wait::DealDraw);
   for (int i = 0; i < TimingOf(Wait::DealDraw).steps; ++i) {
     result = RoundProduct(MainBas.Random.Next(), n);
-    co_await Pause(Wait::DealDraw);
+    co_await timeline.Step();
   }
 }
 

@@ -33,12 +33,13 @@ void CopyBackdropCell(const Surface& backdrop, int col, int row) {
 }  // namespace
 
 Action SlideNextPiece(Piece next) {
+  Timeline timeline(Wait::SlideFrame);
   for (int frame = 0; frame < kSlideFrames; ++frame) {
     const int f = 1 + kSlideStep * frame;
     RestoreFrom(BufferFrm().picPlayground, kPreviewArea);
     DrawPiece(SlideX(f), SlideY(f), next.shape, next.hue);
-    Refresh();
-    co_await Pause(Wait::SlideFrame);
+    RefreshUnlessLate(timeline);
+    co_await timeline.Step();
   }
 }
 
@@ -53,6 +54,7 @@ void ShowHand(Piece current, Piece next) {
 Action BurstLine(bool is_row, int index) {
   const Surface& backdrop = Backdrop(MainBas.BackdropIndex);
   const Surface& burst = BufferFrm().sprHit;
+  Timeline timeline(Wait::BurstFrame);
   for (int frame = 0; frame < kHitFrames; ++frame) {
     for (int k = 0; k < kBoardSize; ++k) {
       const int c = is_row ? k : index, r = is_row ? index : k;
@@ -60,16 +62,17 @@ Action BurstLine(bool is_row, int index) {
       MaskedCopy(MainForm.Image, CellX(c) + kBurstInset, CellY(r) + kBurstInset, kHitSize, kHitSize, burst,
                  kHitSize * frame, 0, burst, kHitSize * frame, kHitSize);
     }
-    Refresh();
-    co_await Pause(Wait::BurstFrame);
+    RefreshUnlessLate(timeline);
+    co_await timeline.Step();
   }
 }
 
 Action WipeBoard() {
+  Timeline timeline(Wait::WipeStrip);
   for (int strip = 0; strip < kWipeStrips; ++strip) {
     RestoreFrom(BufferFrm().picPlayground, {kBoardOrigin, CellY(strip), kBoardSize * kCellPitch - 1, kPieceSize});
-    Refresh();
-    co_await Pause(Wait::WipeStrip);
+    RefreshUnlessLate(timeline);
+    co_await timeline.Step();
   }
 }
 
@@ -93,18 +96,19 @@ void ShowStageLabel(int stage) {
 }
 
 Action RevealBoard() {
-  auto reveal = [](int c, int r) {
+  Timeline timeline(Wait::RevealCell);
+  auto reveal = [&timeline](int c, int r) {
     CopyBackdropCell(VeiledBackdrop(MainBas.BackdropIndex), c, r);
-    Refresh();
+    RefreshUnlessLate(timeline);
   };
   for (int j = 0; j < kBoardSize; j += 2) {
     for (int c = 0; c < kBoardSize; ++c) {
       reveal(c, j);
-      co_await Pause(Wait::RevealCell);
+      co_await timeline.Step();
     }
     for (int c = kBoardSize - 1; c >= 0; --c) {
       reveal(c, j + 1);
-      co_await Pause(Wait::RevealCell);
+      co_await timeline.Step();
     }
   }
 }

@@ -35,9 +35,28 @@ int16_t CellIndexOf(float v) {
   return static_cast<int16_t>(static_cast<int>(RoundHalfEven(v - static_cast<float>(kBoardRegion.x))) / kCellPitch);
 }
 
+namespace {
+
+bool frame_dropped = false;
+
+}  // namespace
+
 void Refresh() {
+  frame_dropped = false;
   const Rect dirty = MainForm.Image.TakeDirty();
   ThePlatform().Present(MainForm.Image, dirty);
+}
+
+void RefreshUnlessLate(const Timeline& timeline) {
+  if (timeline.Late()) {
+    frame_dropped = true;
+  } else {
+    Refresh();
+  }
+}
+
+void PresentDroppedFrame() {
+  if (frame_dropped) Refresh();
 }
 
 void RestoreFrom(const Surface& src, const Rect& r) {

@@ -9,6 +9,8 @@
 
 namespace pelbo {
 
+class Timeline;
+
 inline constexpr Rect kPreviewArea{457, 121, 128, 82};
 inline constexpr Rect kCurrentPieceSlot{457, 121, 48, 48};
 inline constexpr Rect kNextPieceSlot{536, 150, 48, 48};
@@ -49,6 +51,11 @@ int16_t CellIndexOf(float v);
 
 // Present what was drawn into the window image since the last refresh.
 void Refresh();
+// The same for a frame of an animation, unless the frame is late: then it is dropped, and
+// what it drew is presented with the next frame, or by PresentDroppedFrame.
+void RefreshUnlessLate(const Timeline& timeline);
+// Presents a dropped frame's drawing; the loop calls it before it waits.
+void PresentDroppedFrame();
 // Plain copy of a rectangle of src to the same place in the window image.
 void RestoreFrom(const Surface& src, const Rect& r);
 // The piece (shape, hue) as a masked copy at (x, y); hue 0 draws nothing. With colour marks

@@ -8,6 +8,7 @@
 #include "core/main_bas.h"
 #include "core/platform.h"
 #include "presentation/refusal_mark.h"
+#include "presentation/screen.h"
 #include "shell/input.h"
 #include "shell/resume.h"
 
@@ -56,6 +57,7 @@ bool TakeTurn(uint32_t idle_until) {
   if (!MainForm.Running.Running()) {
     // A turn with nothing running decodes what the next game will show, a part at a time.
     DecodeFetchedAhead();
+    PresentDroppedFrame();
     SetWaitingForPlayer(true);
     const bool got = platform.WaitEvent(WakeBy(idle_until), event);
     SetWaitingForPlayer(false);
@@ -78,7 +80,10 @@ bool TakeTurn(uint32_t idle_until) {
       }
       if (MustGiveWay()) break;
       const PicturesState pictures = CheckPictures(wait.pictures);
-      if (pictures == PicturesState::Coming) return delivered || took_off;
+      if (pictures == PicturesState::Coming) {
+        PresentDroppedFrame();
+        return delivered || took_off;
+      }
       // A stage without its pictures is not shown: the player is back on the title, where the
       // platform says what went wrong. Before the window, the start-up goes on without them.
       if (pictures == PicturesState::Lost && MainBas.InGame != 0) MainForm.PendingKey = kKeyEscape;
@@ -86,6 +91,7 @@ bool TakeTurn(uint32_t idle_until) {
     }
     case PendingWait::Kind::Timed:
       if (!Reached(platform.Milliseconds(), wait.deadline)) {
+        PresentDroppedFrame();
         if (!platform.WaitEvent(WakeBy(wait.deadline), event)) {
           took_off = TakeOffDueMark(platform) || took_off;
           return Reached(platform.Milliseconds(), wait.deadline) || took_off;

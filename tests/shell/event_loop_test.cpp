@@ -10,6 +10,7 @@
 #include "core/timings.h"
 #include "game_fixture.h"
 #include "shell/lifecycle.h"
+#include "presentation/screen.h"
 
 namespace pelbo {
 namespace {
@@ -37,6 +38,48 @@ class EventLoopTest : public test::GameTest {
   static constexpr const char* kDamaged = "a damaged picture";
   int steps = 0;
 };
+
+// Ten slide frames, each drawing a pixel of its own and taking 5 ms to draw, but the fourth
+// 60 ms (a hiccup of a slow machine).
+Action SlowFourthFrame(ScriptedPlatform& os) {
+  Timeline timeline(Wait::SlideFrame);
+  for (int frame = 0; frame < 10; ++frame) {
+    MainForm.Image.Row(0)[frame] = 0x123456;
+    MainForm.Image.MarkDirty({frame, 0, 1, 1});
+    os.Spend(frame == 3 ? 60 : 5);
+    RefreshUnlessLate(timeline);
+    co_await timeline.Step();
+  }
+}
+
+TEST_F(EventLoopTest, ASlowFrameShortensTheNextWaitsAndDropsTheFramesWhoseMomentPassed) {
+  const uint32_t start = os.Milliseconds();
+  const size_t presents = os.presents.size();
+  EXPECT_TRUE(RunToEnd(SlowFourthFrame(os)));
+  EXPECT_EQ(os.Milliseconds() - start, 10u * TimingOf(Wait::SlideFrame).ms) << "the animation kept its length";
+  // Frame 3 is drawn by 135 ms, past its moment (75 to 100); frame 4 at 140, past 125; frame 5
+  // comes in time again and shows what the two dropped ones drew.
+  ASSERT_EQ(os.presents.size() - presents, 8u);
+  EXPECT_EQ(os.presents[presents + 3].dirty, (Rect{3, 0, 3, 1}));
+  for (int frame = 0; frame < 10; ++frame) EXPECT_EQ(os.presented.Row(0)[frame], 0x123456u) << frame;
+}
+
+TEST_F(EventLoopTest, ALateLastFrameIsPresentedBeforeTheLoopWaits) {
+  auto late_end = [this]() -> Action {
+    Timeline timeline(Wait::SlideFrame);
+    MainForm.Image.Row(0)[0] = 0x654321;
+    MainForm.Image.MarkDirty({0, 0, 1, 1});
+    os.Spend(40);
+    RefreshUnlessLate(timeline);
+    co_await timeline.Step();
+  };
+  const size_t presents = os.presents.size();
+  EXPECT_TRUE(RunToEnd(late_end()));
+  EXPECT_EQ(os.presents.size(), presents) << "the late frame was dropped";
+  RunFor(20);
+  ASSERT_EQ(os.presents.size(), presents + 1) << "and shown once the loop waits";
+  EXPECT_EQ(os.presented.Row(0)[0], 0x654321u);
+}
 
 TEST_F(EventLoopTest, AWaitLastsItsLengthToTheMillisecondAndHandlesAKeyMeanwhile) {
   MainBas.SoundOn = kTrue;

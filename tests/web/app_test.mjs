@@ -73,7 +73,19 @@ describe('the page as an app', () => {
       const manifest = JSON.parse(await readFile(join(kSite, 'manifest.webmanifest'), 'utf8'));
       assert.equal(manifest.name, 'Pelbo Colors');
       assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
-      assert.equal(manifest.orientation, 'landscape');
+      assert.equal(manifest.orientation, 'any', 'a phone plays upright as well');
+      assert.ok(manifest.id && manifest.description);
+      // A narrow and a wide screenshot for the install sheet, each of the size it claims.
+      assert.deepEqual(manifest.screenshots.map((shot) => shot.form_factor).sort(), ['narrow', 'wide']);
+      for (const shot of manifest.screenshots) {
+        const size = await page.evaluate(async (src) => {
+          const image = new Image();
+          image.src = src;
+          await image.decode();
+          return `${image.naturalWidth}x${image.naturalHeight}`;
+        }, shot.src);
+        assert.equal(size, shot.sizes, shot.src);
+      }
       // Each icon is a PNG of the size it claims; one is maskable.
       for (const icon of manifest.icons) {
         const size = await page.evaluate(async (src) => {
@@ -236,7 +248,15 @@ describe('the page as an app', () => {
                                  { timeout: 20000, polling: 200 });
       assert.ok(Object.keys(await cached(page)).includes(first), 'the running page keeps its files');
       assert.doesNotMatch(await page.evaluate(() => fetch('pelbo_controls.js').then((r) => r.text())), /\/\/ 2\n$/);
-      // ...and is taken at the next visit, the old cache gone.
+      // ...the intro says it is ready, and a game goes on undisturbed by it...
+      await page.waitForSelector('#update', { visible: true, timeout: 5000 });
+      await page.keyboard.press('Space');
+      await waitForStage(page);
+      assert.equal(await page.$eval('#update', (note) => note.hidden), true, 'no note over a game');
+      await placeBesideStartStone(page, (x, y) => page.mouse.click(x, y));
+      await sleep(1000);
+      assert.equal((await probe(page)).inGame, true, 'the game went on');
+      // ...and is taken at the next visit at the latest, the old cache gone.
       await page.close();
       page = await newPage();
       await page.goto(own.url);

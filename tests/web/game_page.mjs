@@ -19,10 +19,13 @@ export const waitForGame = (page, check, timeout = 10000) => page.waitForFunctio
 
 export const waitForIntro = (page) => page.waitForFunction(() => typeof PelboPage === 'object' && PelboPage.firstFrame > 0, { timeout: 20000 });
 
-// Where an image pixel lies on the page, in CSS pixels: through the canvas's placement.
+// Where an image pixel lies on the page, in CSS pixels: through the view of the page's
+// lay-out that shows it (the whole image, or a part of it on a phone upright).
 export const pageSpot = (page, x, y) => page.evaluate((x, y) => {
-  const box = document.getElementById('screen').getBoundingClientRect();
-  return { x: box.left + (x + 0.5) * box.width / 600, y: box.top + (y + 0.5) * box.height / 400 };
+  const r = devicePixelRatio;
+  const v = PelboLayout.views().find((v) => x >= v.x && y >= v.y && x < v.x + v.w && y < v.y + v.h);
+  if (!v) throw new Error(`image pixel ${x}, ${y} is not on the page`);
+  return { x: (v.left + (x - v.x + 0.5) * v.width / v.w) / r, y: (v.top + (y - v.y + 0.5) * v.height / v.h) / r };
 }, x, y);
 
 // Image pixel at the middle of an empty board cell beside the start stone (which takes any

@@ -1,8 +1,10 @@
 // The page on phones and tablets, emulated in chromium (touch, mobile, dense screens): the
-// whole picture on every screen, centred and as large as fits, with nothing wider than the
-// screen; the whole game played by touch, through the page's own controls where there are
-// no keys. Screenshots of each device go to PELBO_SHOTS (build-web/shots by default) for a
-// person to look at. Build the page first (scripts/web).
+// intro whole, a game upright laid out in parts with a board a finger can play and targets
+// at least 44 CSS pixels, nothing inside the screen's safe areas, nothing off the screen or
+// on top of anything else; the whole game played by touch, through the page's own controls
+// where there are no keys, which act on a completed tap and ask before a game is thrown away.
+// Screenshots of each device go to PELBO_SHOTS (build-web/shots by default) for a person to
+// look at. Build the page first (scripts/web).
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
 import { resolve } from 'node:path';
@@ -13,20 +15,24 @@ import { cellBesideStartStone, pageSpot, probe, sleep, waitForGame, waitForIntro
 import { serve } from './static_server.mjs';
 
 const kShots = process.env.PELBO_SHOTS ?? resolve(kSite, '..', 'shots');
+const kTarget = 44;  // CSS pixels: the least a finger hits surely
 
-// Each device, and where the picture must lie on it (CSS pixels: left, top, width, height).
-// On a touch screen the page's controls keep a strip of 64 CSS pixels beside the picture or
-// below it, whichever leaves it larger; the picture is enlarged by whole device pixels where that
-// fills four fifths of the limiting side, else as large as fits in 3:2.
+// Each device and the least board cell (CSS pixels) it must show in a game: the goals for
+// phones upright, and elsewhere the size the page gave before phones had a lay-out of their own.
 const kDevices = [
-  { name: 'phone-portrait-390x844', width: 390, height: 844, ratio: 3, touch: true, want: [0, 260, 390, 260] },
-  { name: 'phone-portrait-360x740', width: 360, height: 740, ratio: 3, touch: true, want: [0, 218, 360, 240] },
-  { name: 'phone-small-320x480', width: 320, height: 480, ratio: 2, touch: true, want: [10, 108, 300, 200] },
-  { name: 'phone-small-landscape-480x320', width: 480, height: 320, ratio: 2, touch: true, want: [0, 21.5, 415.5, 277] },
-  { name: 'phone-landscape-844x390', width: 844, height: 390, ratio: 3, touch: true, want: [292 / 3, 0, 585, 390] },
-  { name: 'tablet-portrait-820x1180', width: 820, height: 1180, ratio: 2, touch: true, want: [0.5, 285, 819, 546] },
-  { name: 'desktop-1280x800', width: 1280, height: 800, ratio: 1, touch: false, want: [40, 0, 1200, 800] },
+  { name: 'phone-320x568', width: 320, height: 568, ratio: 2, touch: true, cell: 38 },
+  { name: 'phone-360x740', width: 360, height: 740, ratio: 3, touch: true, cell: 44 },
+  { name: 'phone-390x844', width: 390, height: 844, ratio: 3, touch: true, cell: 44 },
+  { name: 'phone-412x915', width: 412, height: 915, ratio: 2.625, touch: true, cell: 44 },
+  { name: 'phone-844x390', width: 844, height: 390, ratio: 3, touch: true, cell: 46.8 },
+  { name: 'phone-480x320', width: 480, height: 320, ratio: 2, touch: true, cell: 33.2 },
+  { name: 'tablet-768x1024', width: 768, height: 1024, ratio: 2, touch: true, cell: 61.4 },
+  { name: 'tablet-1024x768', width: 1024, height: 768, ratio: 2, touch: true, cell: 72 },
+  { name: 'desktop-1280x800', width: 1280, height: 800, ratio: 1, touch: false, cell: 96 },
 ];
+// Insets of a phone with a notch and a home bar, upright and on its side.
+const kInsetsUpright = { top: 47, bottom: 34, left: 0, right: 0 };
+const kInsetsOnItsSide = { top: 0, bottom: 21, left: 47, right: 47 };
 
 const emulation = (d) => ({
   viewport: { width: d.width, height: d.height, deviceScaleFactor: d.ratio, isMobile: d.touch, hasTouch: d.touch,
@@ -36,37 +42,102 @@ const emulation = (d) => ({
     : 'Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Safari/537.36',
 });
 
-const placement = (page) => page.evaluate(() => {
-  const box = document.getElementById('screen').getBoundingClientRect();
-  return [box.left, box.top, box.width, box.height];
+// Everything the page shows, in CSS pixels: the views of the image (with the scale of each),
+// the visible controls and the hint; the board cell; the page's scroll size.
+const shown = (page) => page.evaluate(() => {
+  const r = devicePixelRatio;
+  const box = (e) => { const b = e.getBoundingClientRect(); return { left: b.left, top: b.top, right: b.right, bottom: b.bottom }; };
+  const views = PelboLayout.views().map((v) => ({
+    name: v.name, scale: v.width / v.w / r,
+    left: v.left / r, top: v.top / r, right: (v.left + v.width) / r, bottom: (v.top + v.height) / r }));
+  const controls = [...document.querySelectorAll('.page-control')].filter((b) => b.offsetParent !== null)
+    .map((b) => ({ name: b.id, ...box(b) }));
+  const hint = document.getElementById('hint');
+  return { views, controls, hint: hint.hidden ? null : { name: 'hint', ...box(hint) }, cell: PelboLayout.cell(),
+           scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight };
 });
 
-// What lies outside the screen: the page's scroll size against the viewport, and every
-// visible control's rectangle.
-const overflow = (page) => page.evaluate(() => {
-  const controls = [...document.querySelectorAll('.page-control')].filter((b) => b.offsetParent !== null)
-    .map((b) => { const r = b.getBoundingClientRect(); return [b.id, r.left, r.top, r.right, r.bottom]; });
-  return { innerWidth, innerHeight, scrollWidth: document.documentElement.scrollWidth,
-           scrollHeight: document.documentElement.scrollHeight, controls };
-});
+// The parts of a tall lay-out a finger taps, by view: the image pixels of the target in it
+// (the current piece's slot, the buttons: the inside of each rectangle without its edges).
+const kTargets = { hand: [46, 46], reset: [96, 34], quit: [72, 34] };
+
+// Checks the lay-out: on the screen and out of its safe-area insets, nothing on top of
+// anything else, every target a finger's size.
+function checkLayOut(s, device, insets, where) {
+  const safe = { left: insets.left, top: insets.top, right: device.width - insets.right, bottom: device.height - insets.bottom };
+  assert.ok(s.scrollWidth <= device.width && s.scrollHeight <= device.height, `${where}: nothing wider or taller than the screen`);
+  const all = [...s.views, ...s.controls, ...(s.hint ? [s.hint] : [])];
+  for (const b of all) {
+    assert.ok(b.left >= safe.left - 0.5 && b.top >= safe.top - 0.5 && b.right <= safe.right + 0.5 && b.bottom <= safe.bottom + 0.5,
+              `${where}: ${b.name} (${[b.left, b.top, b.right, b.bottom].map(Math.round)}) lies in the safe area ${JSON.stringify(safe)}`);
+  }
+  const apart = (a, b) => a.right <= b.left + 0.5 || b.right <= a.left + 0.5 || a.bottom <= b.top + 0.5 || b.bottom <= a.top + 0.5;
+  const solid = [...s.views, ...s.controls];  // the hint may lie over the picture, never over a control
+  for (let i = 0; i < all.length; ++i) {
+    for (let j = i + 1; j < all.length; ++j) {
+      if (all[i].name === 'hint' && !all[j].name.startsWith('control') && all[j].name !== 'colour-marks') continue;
+      if (all[j].name === 'hint' && !all[i].name.startsWith('control') && all[i].name !== 'colour-marks') continue;
+      assert.ok(apart(all[i], all[j]), `${where}: ${all[i].name} and ${all[j].name} overlap`);
+    }
+  }
+  assert.ok(solid.length > 0);
+  for (const c of s.controls) {
+    assert.ok(c.right - c.left >= kTarget && c.bottom - c.top >= kTarget, `${where}: ${c.name} is a finger's size`);
+  }
+  for (const v of s.views) {
+    const target = kTargets[v.name];
+    if (target) assert.ok(Math.min(...target) * v.scale >= kTarget - 0.01, `${where}: ${v.name}'s target is ${Math.min(...target) * v.scale} px`);
+  }
+}
 
 let server, chromium;
 const problems = [];
 
-async function openOn(device) {
-  const page = await seenGuide(await chromium.browser.newPage());
+// A page in a browser context of its own: no stage kept by another test's page comes back.
+async function openOn(device, insets = null) {
+  const page = await seenGuide(await (await chromium.browser.createBrowserContext()).newPage());
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`${device.name}: console: ${m.text()}`); });
   page.on('pageerror', (e) => problems.push(`${device.name}: page: ${e.message}`));
   await page.emulate(emulation(device));
+  if (insets) {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets });
+  }
   await page.goto(server.url);
   await waitForIntro(page);
   return page;
 }
 
-const controlState = (page, id) => page.$eval(`#${id}`, (b) => [b.getAttribute('aria-pressed'), b.disabled]);
-async function tapControl(page, id) {
+async function startGame(page, device) {
+  if (device.touch) {
+    const spot = await pageSpot(page, 300, 250);
+    await page.touchscreen.tap(spot.x, spot.y);
+  } else {
+    await page.keyboard.press('Space');
+  }
+  await waitForStage(page);
+  await page.evaluate(() => PelboPictures.idle());
+  await sleep(300);
+}
+
+const controlState = (page, id) => page.$eval(`#${id}`, (b) => [b.getAttribute('aria-pressed'), b.disabled, b.textContent]);
+async function controlSpot(page, id) {
   const box = await page.$eval(`#${id}`, (b) => { const r = b.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
-  await page.touchscreen.tap(box[0] + box[2] / 2, box[1] + box[3] / 2);
+  return { x: box[0] + box[2] / 2, y: box[1] + box[3] / 2 };
+}
+async function tapControl(page, id) {
+  const spot = await controlSpot(page, id);
+  await page.touchscreen.tap(spot.x, spot.y);
+}
+
+// A game stands still long enough to be tapped: the deal has settled.
+async function settled(page) {
+  let held = await probe(page);
+  for (let seen = null; JSON.stringify(held) !== seen; held = await probe(page)) {
+    seen = JSON.stringify(held);
+    await sleep(300);
+  }
+  return held;
 }
 
 describe('phones and tablets', () => {
@@ -82,39 +153,55 @@ describe('phones and tablets', () => {
   });
 
   for (const device of kDevices) {
-    test(`${device.name}: the whole picture, centred, nothing wider than the screen`, async () => {
+    test(`${device.name}: the intro whole, a game with cells of ${device.cell} px or more, targets a finger's size`, async () => {
       const page = await openOn(device);
       try {
-        await page.waitForFunction((want) => {
-          const box = document.getElementById('screen').getBoundingClientRect();
-          return [box.left, box.top, box.width, box.height].every((v, i) => Math.abs(v - want[i]) < 0.01);
-        }, { timeout: 3000 }, device.want).catch(() => {});
-        const rect = await placement(page);
-        rect.forEach((v, i) => assert.ok(Math.abs(v - device.want[i]) < 0.01, `${rect} against ${device.want}`));
-        const o = await overflow(page);
-        assert.equal(o.innerWidth, device.width, 'the layout is as wide as the screen');
-        assert.equal(o.innerHeight, device.height);
-        assert.ok(o.scrollWidth <= device.width && o.scrollHeight <= device.height, JSON.stringify(o));
-        assert.ok(rect[0] >= 0 && rect[1] >= 0 && rect[0] + rect[2] <= device.width + 0.01 &&
-                  rect[1] + rect[3] <= device.height + 0.01);
-        // The page's controls (play, intro, guide, music, sound, full screen, colour marks,
-        // vibration): on touch screens only, all on the screen and off the picture.
-        assert.equal(o.controls.length, device.touch ? 8 : 0, JSON.stringify(o.controls));
-        for (const [id, left, top, right, bottom] of o.controls) {
-          assert.ok(left >= 0 && top >= 0 && right <= device.width && bottom <= device.height, `${id} on the screen`);
-          const apart = right <= rect[0] || left >= rect[0] + rect[2] || bottom <= rect[1] || top >= rect[1] + rect[3];
-          assert.ok(apart, `${id} off the picture`);
+        const intro = await shown(page);
+        assert.deepEqual(intro.views.map((v) => v.name), ['whole']);
+        assert.equal(intro.controls.length, device.touch ? 6 : 0, JSON.stringify(intro.controls));
+        assert.equal(!!intro.hint, device.touch, 'the page tells a finger to tap');
+        if (device.touch) {
+          assert.match(await page.$eval('#hint', (h) => h.textContent), /^Tap/);
+          // Each control's spoken name is its visible text.
+          for (const c of await page.$$eval('.page-control', (all) => all.map((b) => [b.getAttribute('aria-label'), b.textContent]))) {
+            assert.deepEqual(c, [null, c[1]]);
+          }
         }
-        console.log(`${device.name}: canvas ${rect.map((v) => +v.toFixed(2)).join(', ')} in ${device.width} x ${device.height}`);
-        await page.screenshot({ path: `${kShots}/${device.name}.png` });
+        checkLayOut(intro, device, { left: 0, top: 0, right: 0, bottom: 0 }, 'intro');
+        await page.screenshot({ path: `${kShots}/${device.name}-intro.png` });
+
+        await startGame(page, device);
+        const game = await shown(page);
+        checkLayOut(game, device, { left: 0, top: 0, right: 0, bottom: 0 }, 'game');
+        assert.ok(game.cell >= device.cell - 0.05, `board cell ${game.cell} px, at least ${device.cell}`);
+        if (device.height > device.width && device.width < 600) {
+          assert.deepEqual(game.views.map((v) => v.name), ['board', 'stage', 'hand', 'bin', 'reset', 'quit']);
+        }
+        console.log(`${device.name}: board cell ${game.cell.toFixed(2)} CSS px (${game.views.length} views)`);
+        await page.screenshot({ path: `${kShots}/${device.name}-game.png` });
       } finally {
         await page.close();
       }
     });
   }
 
-  test('a phone plays by touch: a tap starts, a tap places, the controls switch and go back', async () => {
-    const device = kDevices[0];
+  test('nothing lies in the safe areas, upright or on its side, on the intro and in a game', async () => {
+    for (const [device, insets] of [[kDevices[2], kInsetsUpright], [kDevices[4], kInsetsOnItsSide]]) {
+      const page = await openOn(device, insets);
+      try {
+        checkLayOut(await shown(page), device, insets, `${device.name} intro`);
+        await startGame(page, device);
+        const game = await shown(page);
+        checkLayOut(game, device, insets, `${device.name} game`);
+        await page.screenshot({ path: `${kShots}/${device.name}-insets.png` });
+      } finally {
+        await page.close();
+      }
+    }
+  });
+
+  test('a phone upright plays by touch: a tap starts, a tap places, the controls switch and go back', async () => {
+    const device = kDevices[1];
     const page = await openOn(device);
     try {
       await page.evaluate(() => {
@@ -129,22 +216,12 @@ describe('phones and tablets', () => {
       assert.equal((await probe(page)).inGame, false, 'a tap on the link starts no game');
 
       // A tap anywhere else on the intro starts a game, at once and once.
-      spot = await pageSpot(page, 300, 250);
-      await page.touchscreen.tap(spot.x, spot.y);
-      await waitForGame(page, (s) => s.inGame, 1000);
-      await waitForStage(page);
+      await startGame(page, device);
       assert.equal((await probe(page)).board.flat().filter(([, hue]) => hue !== 0).length, 1, 'only the start stone');
-      assert.deepEqual(await controlState(page, 'control-intro'), [null, false], 'Intro is offered in a game');
+      assert.deepEqual((await controlState(page, 'control-intro')).slice(0, 2), [null, false], 'Intro is offered in a game');
 
-      // A tap on a cell beside the start stone places the piece in hand there, once the deal
-      // has settled (it may still be fetching the pieces' pictures, or picking the next piece).
-      await page.evaluate(() => PelboPictures.idle());
-      await waitForStage(page);
-      let held = await probe(page);
-      for (let seen = null; JSON.stringify(held) !== seen; held = await probe(page)) {
-        seen = JSON.stringify(held);
-        await sleep(300);
-      }
+      // A tap on a cell beside the start stone, in the board's own view, places the piece in hand there.
+      const held = await settled(page);
       const cell = cellBesideStartStone(held);
       spot = await pageSpot(page, cell.x, cell.y);
       await page.touchscreen.tap(spot.x, spot.y);
@@ -152,6 +229,11 @@ describe('phones and tablets', () => {
       const placed = await probe(page);
       assert.deepEqual(placed.board[cell.row][cell.col], held.current);
       assert.deepEqual(placed.current, held.next, 'one tap, one piece');
+      // A tap on the piece in hand, in the panel's view below the board, throws it into the bin.
+      const next = await settled(page);
+      spot = await pageSpot(page, 457 + 24, 121 + 24);
+      await page.touchscreen.tap(spot.x, spot.y);
+      await waitForGame(page, new Function('s', `return s.current.join() === '${next.next.join()}'`), 3000);
       await sleep(800);
       await page.screenshot({ path: `${kShots}/${device.name}-playing.png` });
 
@@ -164,14 +246,16 @@ describe('phones and tablets', () => {
         await waitForGame(page, new Function('s', `return s.${field}`), 2000);
         await page.waitForFunction((id) => document.getElementById(id).getAttribute('aria-pressed') === 'true', {}, id);
       }
-      // Intro goes back to the intro; there it is not offered (Escape there would end the game).
+      // Intro goes back to the intro, once asked twice (a piece lies on the board); there it
+      // is not offered (Escape there would end the game).
+      await tapControl(page, 'control-intro');
       await tapControl(page, 'control-intro');
       await waitForGame(page, (s) => !s.inGame, 2000);
       await page.waitForFunction(() => document.getElementById('control-intro').disabled);
       await tapControl(page, 'control-intro');
       await sleep(300);
       assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('ended')).display), 'none');
-      // Play starts a game from the intro too.
+      // New game starts a game from the intro at once.
       await tapControl(page, 'control-play');
       await waitForGame(page, (s) => s.inGame, 1000);
       assert.deepEqual(problems, []);
@@ -180,17 +264,85 @@ describe('phones and tablets', () => {
     }
   });
 
-  test('full screen on request, and back', async () => {
-    const page = await openOn(kDevices[2]);
+  test('a control acts only on a tap released on it, never on a swipe that starts there', async () => {
+    const page = await openOn(kDevices[0]);
     try {
+      const spot = await controlSpot(page, 'control-music');
+      // A thumb that lands on Music and swipes up off it.
+      const touch = await page.touchscreen.touchStart(spot.x, spot.y);
+      await touch.move(spot.x, spot.y - 40);
+      await touch.move(spot.x, spot.y - 120);
+      await touch.end();
+      await sleep(400);
+      assert.equal((await probe(page)).musicOn, true, 'the swipe did not switch the music');
+      assert.equal((await probe(page)).inGame, false, 'nor start a game');
+      await tapControl(page, 'control-music');
+      await waitForGame(page, (s) => !s.musicOn, 2000);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('in a stage-3 game, New game and Intro ask once before they throw the game away', async () => {
+    const device = kDevices[1];
+    let page = await openOn(device);
+    try {
+      // A stage-3 game: a first stage, kept as a hidden page keeps it, with its stage moved on.
+      await startGame(page, device);
+      await settled(page);
+      await page.evaluate(() => window.dispatchEvent(new Event('pagehide')));
+      await page.waitForFunction(() => localStorage.getItem('pelbo-colors-stage') !== null, { timeout: 3000 });
+      const context = page.browserContext();
+      await page.close();  // leaving keeps the stage again: the change comes after, from another page
+      page = await context.newPage();
+      await page.emulate(emulation(device));
+      await page.goto(`${server.url}manifest.webmanifest`);
+      await page.evaluate(() => {
+        const kept = JSON.parse(localStorage.getItem('pelbo-colors-stage'));
+        const fields = kept.record.split(' ');
+        fields[3] = '2';  // the stage index: the third stage
+        localStorage.setItem('pelbo-colors-stage', JSON.stringify({ saved: Date.now(), record: fields.join(' ') }));
+      });
+      await page.goto(server.url);
+      await waitForIntro(page);
+      await waitForGame(page, (s) => s.inGame && s.inputReady);
+      await page.waitForFunction(() => PelboPage.game.progress);
+      const before = await probe(page);
+
+      for (const id of ['control-play', 'control-intro']) {
+        const words = (await controlState(page, id))[2];
+        await tapControl(page, id);
+        await page.waitForFunction((id) => /Tap again/.test(document.getElementById(id).textContent), { timeout: 3000 }, id);
+        await sleep(500);
+        assert.deepEqual((await probe(page)).board, before.board, `one tap on ${id} left the game as it was`);
+        // Unanswered, the question goes after three seconds.
+        await page.waitForFunction((id, words) => document.getElementById(id).textContent === words,
+                                   { timeout: 5000 }, id, words);
+        await tapControl(page, id);
+        await sleep(500);
+        assert.deepEqual((await probe(page)).board, before.board, `a tap after the question went asks again (${id})`);
+      }
+      // Asked and answered: Intro goes back to the intro.
+      await tapControl(page, 'control-intro');
+      await waitForGame(page, (s) => !s.inGame, 2000);
+      assert.deepEqual(problems, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('full screen on request, and back', async () => {
+    const device = kDevices[5];
+    const page = await openOn(device);
+    try {
+      const before = (await shown(page)).views;
       await tapControl(page, 'control-full');
       await page.waitForFunction(() => !!document.fullscreenElement, { timeout: 3000 });
-      assert.deepEqual(await controlState(page, 'control-full'), ['true', false]);
+      assert.deepEqual((await controlState(page, 'control-full')).slice(0, 2), ['true', false]);
       await tapControl(page, 'control-full');
       await page.waitForFunction(() => !document.fullscreenElement, { timeout: 3000 });
-      assert.deepEqual(await controlState(page, 'control-full'), ['false', false]);
-      const rect = await placement(page);
-      kDevices[2].want.forEach((v, i) => assert.ok(Math.abs(rect[i] - v) < 0.01, `${rect} after full screen`));
+      assert.deepEqual((await controlState(page, 'control-full')).slice(0, 2), ['false', false]);
+      assert.deepEqual((await shown(page)).views, before, 'the picture is back where it was');
     } finally {
       await page.close();
     }

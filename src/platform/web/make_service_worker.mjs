@@ -12,8 +12,8 @@ const kWorker = 'service-worker.js';
 const kSkipped = /\.(gz|br)$|(^|\/)\./;
 // Not needed to open and play a stage: the backdrops but the first pair (each stage draws a
 // pair, and offline the worker stands in one at hand for one it lacks: the first pair is
-// always at hand), the icons, the licence.
-const kLater = /^pictures\/picBackB?[1-9]|^icon-|\.LICENSE$/;
+// always at hand), the icons, the install sheet's screenshots, the licence.
+const kLater = /^pictures\/picBackB?[1-9]|^icon-|^screenshot-|\.LICENSE$/;
 
 const site = process.argv[2];
 if (!site) {

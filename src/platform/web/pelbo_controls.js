@@ -1,13 +1,13 @@
 // The page's own controls for touch screens, where there are no keys: a new game, a game at
-// the stage reached, back to the intro, music on and off, sound on and off, full screen.
-// They sit in a strip beside the picture or below it, whichever leaves the picture larger,
-// and show only where the main pointer is coarse (a finger); keys and the mouse work as
-// ever everywhere.
+// the stage reached (on the intro), back to the intro, music on and off, sound on and off,
+// full screen. They are the buttons of #controls in index.html, in the order shown (a new
+// control is one more button there, or one a script appends); the lay-out (PelboLayout) places them and sizes them for a finger,
+// and shows them only where the main pointer is coarse. Keys and the mouse work as ever.
 'use strict';
 
 (() => {
   const kKeyEnter = 13, kKeySpace = 32, kKeyEscape = 27, kKeyM = 77, kKeyS = 83;
-  const coarse = PelboLayout.coarse;
+  const kAskFor = 3000;  // milliseconds a control that asks waits for its second tap
   const strip = document.getElementById('controls');
   const buttons = {
     play: document.getElementById('control-play'),
@@ -20,31 +20,54 @@
   // intro once a game has gone past the first stage.
   buttons.resume = Object.assign(document.createElement('button'), { id: 'control-continue', className: 'page-control',
                                                                       tabIndex: -1, hidden: true });
-  buttons.resume.append('Stage', Object.assign(document.createElement('span'), { className: 'state' }));
+  buttons.resume.append('Continue', Object.assign(document.createElement('span'), { className: 'state' }));
   buttons.play.after(buttons.resume);
 
-  // The strip follows the picture's lay-out (the page keeps room for it: PelboLayout in
-  // index.html): to the right of it or below it, centred.
-  PelboPage.onLayOut = () => {
-    strip.hidden = !coarse.matches;
-    strip.classList.toggle('beside', PelboLayout.beside());
-  };
-  coarse.addEventListener('change', () => PelboPage.relayOut());
+  // A control's words: the first line, and the second in the bold state colour. Its spoken
+  // name is the same words, as no label replaces them.
+  function say(button, first, second) {
+    button.firstChild.textContent = first;
+    button.querySelector('.state').textContent = second;
+  }
 
   function show(game) {
     buttons.intro.disabled = !game.inGame;
-    buttons.play.querySelector('.state').textContent = game.inGame ? 'again' : 'start';
     buttons.resume.hidden = game.inGame || !(game.continueStage > 1);
-    buttons.resume.querySelector('.state').textContent = String(game.continueStage);
-    buttons.resume.setAttribute('aria-label', `Continue at stage ${game.continueStage}`);
+    say(buttons.resume, 'Continue', `stage ${game.continueStage}`);
     for (const [button, on] of [[buttons.music, game.musicOn], [buttons.sound, game.soundOn]]) {
       button.setAttribute('aria-pressed', on ? 'true' : 'false');
       button.querySelector('.state').textContent = on ? 'on' : 'off';
     }
+    // A game with progress asks again; one without, or the intro, needs no question.
+    if (!game.progress) asking.forEach((_, button) => stopAsking(button));
+  }
+
+  // ---- asking once: a control that would throw a game away acts only on a second tap ----
+  const asking = new Map();  // button -> [its words, the timer that gives up asking]
+  function stopAsking(button) {
+    const [words, timer] = asking.get(button) ?? [];
+    if (!words) return;
+    clearTimeout(timer);
+    asking.delete(button);
+    button.classList.remove('asking');
+    say(button, ...words);
+  }
+  function askFirst(button, act) {
+    return () => {
+      if (!PelboPage.game.inGame || !PelboPage.game.progress || asking.has(button)) {
+        stopAsking(button);
+        act();
+        return;
+      }
+      asking.set(button, [[button.firstChild.textContent, button.querySelector('.state').textContent],
+                          setTimeout(() => stopAsking(button), kAskFor)]);
+      button.classList.add('asking');
+      say(button, 'Tap again', 'to confirm');
+    };
   }
   PelboPage.watchGame(show);
 
-  // ---- full screen, in landscape where the browser allows it ----
+  // ---- full screen where the browser allows it ----
   const fullScreenOffered = document.fullscreenEnabled && document.documentElement.requestFullscreen;
   buttons.full.hidden = !fullScreenOffered;
   async function toggleFullScreen() {
@@ -54,8 +77,6 @@
     }
     try {
       await document.documentElement.requestFullscreen({ navigationUI: 'hide' });
-      // Only some browsers, and only in full screen, let a page turn the screen.
-      await screen.orientation?.lock?.('landscape').catch(() => {});
     } catch (e) {
       console.info('Pelbo Colors: full screen refused:', e.message);
     }
@@ -63,26 +84,38 @@
   document.addEventListener('fullscreenchange', () => {
     const full = !!document.fullscreenElement;
     buttons.full.setAttribute('aria-pressed', full ? 'true' : 'false');
-    buttons.full.querySelector('.state').textContent = full ? 'leave' : 'enter';
-    // Leaving full screen gives the orientation back to the phone.
-    if (!full) screen.orientation?.unlock?.();
+    say(buttons.full, full ? 'Leave' : 'Full', 'screen');
   });
 
-  // A control acts on its pointerdown, at once, as a key would; the game's pointer handling
-  // leaves these alone.
+  // A control acts on a completed tap: a press that is released on it. A touch that only
+  // starts there (a thumb swiping up from the screen's edge) or leaves it does nothing. The
+  // game's pointer handling leaves the controls alone.
   const actions = new Map([
-    [buttons.play, () => PelboPage.pressKey(kKeySpace)],
+    [buttons.play, askFirst(buttons.play, () => PelboPage.pressKey(kKeySpace))],
     [buttons.resume, () => { if (!PelboPage.game.inGame) PelboPage.pressKey(kKeyEnter); }],
-    [buttons.intro, () => { if (PelboPage.game.inGame) PelboPage.pressKey(kKeyEscape); }],
+    [buttons.intro, askFirst(buttons.intro, () => { if (PelboPage.game.inGame) PelboPage.pressKey(kKeyEscape); })],
     [buttons.music, () => PelboPage.pressKey(kKeyM)],
     [buttons.sound, () => PelboPage.pressKey(kKeyS)],
     [buttons.full, toggleFullScreen],
   ]);
+  const pressed = new Map();  // pointerId -> the button it went down on
+  const inside = (button, e) => {
+    const r = button.getBoundingClientRect();
+    return e.clientX >= r.left && e.clientX < r.right && e.clientY >= r.top && e.clientY < r.bottom;
+  };
   for (const [button, act] of actions) {
     button.addEventListener('pointerdown', (e) => {
       e.preventDefault();
-      if (!button.disabled) act();
+      pressed.set(e.pointerId, button);
+    });
+    button.addEventListener('pointerup', (e) => {
+      e.preventDefault();
+      const down = pressed.get(e.pointerId);
+      pressed.delete(e.pointerId);
+      if (down === button && !button.disabled && inside(button, e)) act();
     });
   }
-  PelboPage.relayOut();
+  addEventListener('pointerup', (e) => pressed.delete(e.pointerId));
+  addEventListener('pointercancel', (e) => pressed.delete(e.pointerId));
+  PelboLayout.setControls(strip, document.getElementById('hint'));
 })();

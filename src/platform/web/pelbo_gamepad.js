@@ -27,7 +27,6 @@
   button.title = 'Mark every piece with the first letter of its colour (C)';
   if (inStrip) {
     button.className = 'page-control';
-    button.setAttribute('aria-label', 'Colour marks');
     button.append('Marks', Object.assign(document.createElement('span'), { className: 'state' }));
   } else {
     button.textContent = 'Colour marks';

@@ -7,7 +7,7 @@
 const PelboPage = (() => {
   const kWidth = 600, kHeight = 400;
   const kKeyOther = 0x10000;  // core/keys.h
-  const kKey = 1, kMouseDown = 2, kMouseMove = 3, kResize = 4, kHidden = 5, kVisible = 6;
+  const kKey = 1, kMouseDown = 2, kMouseMove = 3, kHidden = 5, kVisible = 6;
   const canvas = document.getElementById('screen');
   const screen = canvas.getContext('2d');
   const queue = [];
@@ -21,6 +21,7 @@ const PelboPage = (() => {
   const folder = path.slice(0, path.lastIndexOf('/')) || '/';
 
   let over = false;  // the game has ended: nothing takes events any more
+  let inGame = false;  // the game is in a game, not on the intro (gameState)
 
   function push(event) {
     event.touch ??= false;
@@ -34,12 +35,12 @@ const PelboPage = (() => {
 
   function ratio() { return window.devicePixelRatio || 1; }
 
-  // A pointer position in device pixels, at the centre of the pixel it falls in; touch for
-  // a finger or a pen.
+  // A pointer position as the image pixel it falls on (-1, -1 off the image's views), taken
+  // at the centre of the device pixel it is in; touch for a finger or a pen.
   function pointer(kind, e, button) {
     const r = ratio();
-    return { kind, key: 0, button, x: Math.floor(e.clientX * r) + 0.5, y: Math.floor(e.clientY * r) + 0.5,
-             touch: e.pointerType === 'touch' || e.pointerType === 'pen' };
+    const at = PelboLayout.toImage(Math.floor(e.clientX * r) + 0.5, Math.floor(e.clientY * r) + 0.5) ?? { x: -1, y: -1 };
+    return { kind, key: 0, button, x: at.x, y: at.y, touch: e.pointerType === 'touch' || e.pointerType === 'pen' };
   }
 
   // Key codes as the game knows them, the browser's keyCode (letters by their upper-case
@@ -52,6 +53,9 @@ const PelboPage = (() => {
 
   // ---- sound ----
   let audio = null;  // the AudioContext, made at the first key or click as browsers require
+  // No sound before the player's first key, click or touch, even where the browser would
+  // allow it (an installed app may let a page play at once): the context waits for it.
+  let gestured = false;
   let effect = null, effectSerial = 0;
 
   const music = {
@@ -107,6 +111,7 @@ const PelboPage = (() => {
         return;
       }
       audio = new Context();
+      if (!gestured) Promise.resolve(audio.suspend()).catch(() => {});
     } catch (e) {
       soundless = true;
       audio = null;
@@ -118,6 +123,7 @@ const PelboPage = (() => {
 
   // Sound starts at the first key or click, as browsers require.
   function startAudio() {
+    gestured = true;
     prepareAudio();
     if (!audio || audio.state !== 'suspended') return;
     try {
@@ -217,6 +223,7 @@ const PelboPage = (() => {
     const code = keyCode(e);
     // A held key repeats; one press is one action (holding M must not flicker the music).
     if (code !== 0 && !e.repeat) {
+      if (!inGame && code === 32) PelboLayout.firstInput();
       // The browser keeps its shortcuts (Ctrl+R and the like); plain keys belong to the game.
       if (gameKeys && !e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
@@ -236,6 +243,7 @@ const PelboPage = (() => {
     if (e.pointerType !== 'mouse') fingersDown++;
     if (e.button <= 2 && !onControls(e)) {
       e.preventDefault();
+      if (!inGame) PelboLayout.firstInput();
       push(pointer(kMouseDown, e, e.button + 1));
     }
     startAudio();
@@ -263,7 +271,7 @@ const PelboPage = (() => {
   // The game hears of it too: a hidden page may be discarded, so it keeps its stage.
   document.addEventListener('visibilitychange', () => {
     push({ kind: document.hidden ? kHidden : kVisible, key: 0, button: 0, x: 0, y: 0 });
-    if (!audio) return;
+    if (!audio || !gestured) return;
     try {
       Promise.resolve(document.hidden ? audio.suspend() : audio.resume()).catch(() => {});
     } catch (e) {
@@ -272,15 +280,44 @@ const PelboPage = (() => {
   });
   window.addEventListener('pagehide', () => push({ kind: kHidden, key: 0, button: 0, x: 0, y: 0 }));
   window.addEventListener('contextmenu', (e) => e.preventDefault());
-  const resized = () => push({ kind: kResize, key: 0, button: 0, x: 0, y: 0 });
-  window.addEventListener('resize', resized);
-  // A change of pixel density alone (another screen, a zoom) fires no resize on its own.
-  (function watchDensity() {
-    matchMedia(`(resolution: ${ratio()}dppx)`).addEventListener('change', () => {
-      resized();
-      watchDensity();
-    }, { once: true });
-  })();
+
+  // ---- the views ----
+  // The game draws into the one canvas; where the lay-out shows parts of the image on their
+  // own (PelboLayout in index.html), each is a canvas of its own, copied from it as it changes.
+  const viewCanvases = new Map();  // view name -> its canvas
+  let partViews = [];              // the views other than the whole canvas: [{ view, canvas, context }]
+  function copyToViews(x, y, w, h) {
+    for (const { view: v, context } of partViews) {
+      const x0 = Math.max(x, v.x), y0 = Math.max(y, v.y);
+      const x1 = Math.min(x + w, v.x + v.w), y1 = Math.min(y + h, v.y + v.h);
+      if (x1 > x0 && y1 > y0) context.drawImage(canvas, x0, y0, x1 - x0, y1 - y0, x0 - v.x, y0 - v.y, x1 - x0, y1 - y0);
+    }
+  }
+  function showViews(views) {
+    const whole = views.length === 1 && views[0].name === 'whole';
+    const shown = PelboLayout.shown();
+    if (whole) {
+      const v = views[0];
+      PelboLayout.place(canvas, v.left, v.top, v.width, v.height);
+    }
+    canvas.style.visibility = whole && shown ? 'visible' : 'hidden';
+    partViews = whole ? [] : views.map((view) => {
+      let part = viewCanvases.get(view.name);
+      if (!part) {
+        part = Object.assign(document.createElement('canvas'), { className: 'view', width: view.w, height: view.h });
+        part.dataset.view = view.name;
+        canvas.after(part);
+        viewCanvases.set(view.name, part);
+      }
+      PelboLayout.place(part, view.left, view.top, view.width, view.height);
+      return { view, canvas: part, context: part.getContext('2d') };
+    });
+    const wanted = new Set(partViews.map((p) => p.canvas));
+    for (const part of viewCanvases.values()) part.hidden = !shown || !wanted.has(part);
+    copyToViews(0, 0, kWidth, kHeight);
+  }
+  PelboLayout.onViews = showViews;
+  PelboLayout.layOut();
 
   const gameWatchers = [];
 
@@ -300,33 +337,26 @@ const PelboPage = (() => {
         wake = done;
       });
     },
-    // The part of the page the picture may take, in device pixels: the whole page but what
-    // the page's controls keep for themselves (reserve() gives CSS pixels right and below).
-    pictureArea: () => PelboLayout.area(),
-    // Places the canvas at (x, y), w x h, all in device pixels.
-    placeCanvas(x, y, w, h) {
-      PelboLayout.place(canvas, x, y, w, h);
-      PelboPage.onLayOut?.();
-    },
     // The keys the game takes, by code.
     setGameKeys(codes) { gameKeys = new Set(codes); },
     // Queues a key press as if typed (the page's controls and game controllers stand in for keys).
-    pressKey(code) {
+    // byPlayer: the player's own press (a control, a controller), which lets sound start.
+    pressKey(code, byPlayer = true) {
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
-      startAudio();
+      if (byPlayer) startAudio();
     },
-    // Queues a new lay-out of the page (the controls appeared or moved).
-    relayOut: () => resized(),
     // The game's state as the page's controls show it: each watcher is told now and on every change.
-    gameState(inGame, musicOn, soundOn, colourMarks, vibrationOn, continueStage) {
-      PelboPage.game = { inGame, musicOn, soundOn, colourMarks, vibrationOn, continueStage };
+    gameState(game, musicOn, soundOn, colourMarks, vibrationOn, progress, continueStage) {
+      PelboPage.game = { inGame: game, musicOn, soundOn, colourMarks, vibrationOn, progress, continueStage };
+      inGame = game;
+      PelboLayout.setInGame(inGame);
       gameWatchers.forEach((watch) => watch(PelboPage.game));
     },
     watchGame(watch) {
       gameWatchers.push(watch);
       watch(PelboPage.game);
     },
-    game: { inGame: false, musicOn: true, soundOn: true, colourMarks: false, vibrationOn: true, continueStage: 1 },
+    game: { inGame: false, musicOn: true, soundOn: true, colourMarks: false, vibrationOn: true, progress: false, continueStage: 1 },
     // Opens a web address in a new tab; during a finger's touch, at its release.
     openUrl(url) {
       if (fingersDown > 0) pendingUrl = url;
@@ -336,9 +366,11 @@ const PelboPage = (() => {
     putPixels(heap, rgba, x, y, w, h) {
       const image = new ImageData(new Uint8ClampedArray(heap.buffer, rgba, kWidth * kHeight * 4), kWidth, kHeight);
       screen.putImageData(image, 0, 0, x, y, w, h);
+      copyToViews(x, y, w, h);
+      // A whole new screen in a game: the stage is on the screen.
+      if (w === kWidth && h === kHeight && inGame) PelboLayout.stageShown();
     },
     showCanvas() {
-      canvas.style.visibility = 'visible';
       if (!PelboPage.firstFrame) {
         PelboPage.firstFrame = performance.now();
         PelboLayout.introDone();

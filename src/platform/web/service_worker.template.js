@@ -1,9 +1,10 @@
 // The page's service worker: it keeps the page's files so that the game opens and plays with
 // no network. The build writes the version (a digest of every file's content and of this
 // worker) and the list of files, each with the digest of its content, into this file; a new
-// build is thus a new worker, found on the next visit. It takes over only once no page of the
-// old version is open, so a running game never gets files of two builds (its music player is
-// fetched later, at the first key); it then drops the old cache.
+// build is thus a new worker, found on the next visit. It takes over once no page of the old
+// version is open, or when a page asks it to at its intro, which then loads again: a running
+// game never gets files of two builds (its music player is fetched later, at the first key);
+// it then drops the old cache.
 //
 // A first visit should download no more than the game itself: the install keeps what the
 // page has fetched already (taken from the browser's HTTP cache, no download) and downloads
@@ -57,6 +58,12 @@ self.addEventListener('install', (event) => {
       throw e;
     }
   })());
+});
+
+// A new build waits while a page of the old one is open, until the page takes it: the page
+// asks once its game is back on the intro (pelbo_install.js).
+self.addEventListener('message', (event) => {
+  if (event.data?.cmd === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {

@@ -15,14 +15,7 @@ namespace pelbo {
 namespace {
 
 // The page's event kinds, as pelbo_page.js queues them.
-enum PageEventKind {
-  kPageKey = 1,
-  kPageMouseDown = 2,
-  kPageMouseMove = 3,
-  kPageResize = 4,
-  kPageHidden = 5,
-  kPageVisible = 6
-};
+enum PageEventKind { kPageKey = 1, kPageMouseDown = 2, kPageMouseMove = 3, kPageHidden = 5, kPageVisible = 6 };
 // How the page hands over a picture.
 enum PagePictureKind { kPageMissing = 0, kPagePixels = 1, kPageFile = 2 };
 // No picture of the game is larger; a bigger size is a damaged file.
@@ -33,7 +26,8 @@ EM_JS(double, page_now, (), { return performance.now(); });
 EM_JS(double, page_wall_clock, (), { return Date.now(); });
 
 // Fills out[0..5] with the next queued page event (kind, key, button, x, y, touch); 0 when
-// none.
+// none. A pointer's x and y are the image pixel it is on, -1 off the image: the page lays the
+// image out, as one picture or in parts (index.html).
 EM_JS(int, page_take_event, (double* out), {
   const e = PelboPage.takeEvent();
   if (!e) return 0;
@@ -41,16 +35,11 @@ EM_JS(int, page_take_event, (double* out), {
   return 1;
 });
 
-// out: the part of the page the picture may take (left, top, width, height), device pixels.
-EM_JS(void, page_picture_area, (double* out), {
-  const a = PelboPage.pictureArea();
-  HEAPF64.set([a.x, a.y, a.width, a.height], out >> 3);
-});
-EM_JS(void, page_place_canvas, (int x, int y, int w, int h), { PelboPage.placeCanvas(x, y, w, h); });
 EM_JS(void, page_game_state,
-      (int in_game, int music_on, int sound_on, int colour_marks, int vibration_on, int continue_stage), {
+      (int in_game, int music_on, int sound_on, int colour_marks, int vibration_on, int progress,
+       int continue_stage), {
   PelboPage.gameState(in_game != 0, music_on != 0, sound_on != 0, colour_marks != 0, vibration_on != 0,
-                      continue_stage);
+                      progress != 0, continue_stage);
 });
 EM_JS(void, page_show_canvas, (), { PelboPage.showCanvas(); });
 EM_JS(void, page_put_pixels, (const uint8_t* rgba, int x, int y, int w, int h), {
@@ -142,7 +131,6 @@ WebPlatform::WebPlatform() : canvas_pixels_(static_cast<size_t>(kWindowWidth) * 
   std::transform(std::begin(kKeyBindings), std::end(kKeyBindings), keys.begin(),
                  [](const KeyBinding& binding) { return binding.code; });
   page_game_keys(keys.data(), static_cast<int>(keys.size()));
-  LayOut();
 }
 
 uint32_t WebPlatform::Milliseconds() {
@@ -154,24 +142,31 @@ uint32_t WebPlatform::ClockSeed() {
   return static_cast<uint32_t>(static_cast<uint64_t>(page_wall_clock())) ^ Milliseconds();
 }
 
-void WebPlatform::LayOut() {
-  double area[4] = {};
-  page_picture_area(area);
-  fit_ = FitOnPage(static_cast<int>(area[2]), static_cast<int>(area[3]));
-  fit_.x += static_cast<int>(area[0]);
-  fit_.y += static_cast<int>(area[1]);
-  page_place_canvas(fit_.x, fit_.y, fit_.width, fit_.height);
+namespace {
+
+// A game a player would not like to lose by a slip: past the first stage, or with a piece
+// laid beside the start stone.
+bool GameHasProgress() {
+  if (MainBas.InGame == 0) return false;
+  if (MainBas.StageIndex > 0) return true;
+  int covered = 0;
+  for (int row = 0; row < kBoardSize; ++row) {
+    for (int col = 0; col < kBoardSize; ++col) covered += MainBas.BoardCovered(col, row) != 0 ? 1 : 0;
+  }
+  return covered > 1;
 }
+
+}  // namespace
 
 void WebPlatform::ReportGameState() {
   // The stage a game would continue at from the intro (Enter), 1 when there is none past the first.
   const int continue_stage = MainBas.StageReached + 1;
   const int state = (MainBas.InGame != 0 ? 1 : 0) | (MainBas.MusicOn != 0 ? 2 : 0) | (MainBas.SoundOn != 0 ? 4 : 0) |
                     (MainBas.ColourMarks != 0 ? 8 : 0) | (MainBas.VibrationOn != 0 ? 16 : 0) |
-                    (continue_stage << 5);
+                    (GameHasProgress() ? 32 : 0) | (continue_stage << 6);
   if (state == reported_state_) return;
   reported_state_ = state;
-  page_game_state(state & 1, state & 2, state & 4, state & 8, state & 16, continue_stage);
+  page_game_state(state & 1, state & 2, state & 4, state & 8, state & 16, state & 32, continue_stage);
 }
 
 bool WebPlatform::TakePageEvent(Event& event) {
@@ -184,16 +179,11 @@ bool WebPlatform::TakePageEvent(Event& event) {
       case kPageMouseDown:
       case kPageMouseMove:
         event = {static_cast<int>(e[0]) == kPageMouseDown ? EventKind::MouseDown : EventKind::MouseMove, 0,
-                 static_cast<int>(e[2]), -1, -1};
-        // Off the image the pointer is inside no region of the game.
-        if (!PageToImage(fit_, e[3], e[4], event.x, event.y)) event.x = event.y = -1;
+                 static_cast<int>(e[2]), static_cast<float>(e[3]), static_cast<float>(e[4])};
         if (event.kind == EventKind::MouseDown && e[5] != 0 && tap_as_key_ != nullptr) {
           if (const int key = tap_as_key_(event.x, event.y)) event = {EventKind::KeyDown, key, 0, 0, 0};
         }
         return true;
-      case kPageResize:
-        LayOut();
-        break;
       case kPageHidden:
         hidden_ = true;
         kept_hidden_ = false;
@@ -282,6 +272,8 @@ void WebPlatform::Present(const Surface& image, const Rect& dirty) {
   const int y1 = std::min({kWindowHeight, image.Height(), dirty.y + dirty.h});
   if (x1 <= x0 || y1 <= y0) return;
   const Rect clipped{x0, y0, x1 - x0, y1 - y0};
+  // The page lays out a game's screen otherwise than the intro's: it hears of the change first.
+  ReportGameState();
   ConvertToCanvas(image, clipped);
   page_put_pixels(canvas_pixels_.data(), clipped.x, clipped.y, clipped.w, clipped.h);
 }

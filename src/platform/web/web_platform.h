@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/platform.h"
-#include "platform/page_fit.h"
 #include "platform/scroll_timer.h"
 #include "platform/web/web_music.h"
 
@@ -61,15 +60,14 @@ class WebPlatform : public Platform {
   // here (the canvas is laid out again) and never reach the game.
   bool TakePageEvent(Event& event);
   void WhileHidden();
-  void LayOut();
   // Tells the page what its own controls show: in a game or on the intro, music, sound,
-  // colour marks, the stage a game would continue at.
+  // colour marks, vibration, whether a game has progress a slip would lose, and the stage a
+  // game would continue at.
   void ReportGameState();
   // Copies image rectangle r into the canvas pixels (RGBA bytes, as ImageData wants them).
   void ConvertToCanvas(const Surface& image, const Rect& r);
 
   WebMusic music_;
-  PageFit fit_;
   TapAsKey tap_as_key_ = nullptr;
   OnHidden on_hidden_ = nullptr;
   bool hidden_ = false;       // the page is hidden
