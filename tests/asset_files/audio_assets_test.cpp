@@ -9,11 +9,13 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/support/asset_image.h"
+#include "tests/support/music_measures.h"
 
 namespace {
 
@@ -288,6 +290,69 @@ TEST(MusicModule, LoopsWithoutAGap) {
   EXPECT_LT(std::fabs(20 * std::log10(after / before)), 3.0) << "the level jumps at the loop";
   // Three seconds past the end: back in the theme that follows the intro, not the intro.
   EXPECT_EQ(openmpt_module_get_current_order(m.mod), 1) << "did not loop back to the theme";
+}
+
+// The whole tune once, from its start to its end, as the game's player renders it.
+std::vector<float> RenderOnce(openmpt_module* mod) {
+  std::vector<float> out, buf(2 * 4800);
+  for (;;) {
+    const size_t got =
+        openmpt_module_read_interleaved_float_stereo(mod, pelbo::test::kMusicRate, buf.size() / 2, buf.data());
+    if (got == 0) break;
+    out.insert(out.end(), buf.begin(), buf.begin() + static_cast<std::ptrdiff_t>(2 * got));
+  }
+  return out;
+}
+
+// The meters on signals whose figures are known: a 1 kHz sine at -20 dBFS in both channels
+// reads -20 LUFS, and 20 s of it followed by 20 s 10 dB softer spans a range of 10 LU; in
+// phase it is mono, a quarter turn apart the channels are unrelated.
+TEST(MusicMeters, ReadKnownSignals) {
+  constexpr int kRate = pelbo::test::kMusicRate;
+  auto sine = [](double seconds, double amplitude, double right_phase) {
+    std::vector<float> v;
+    for (int k = 0; k < static_cast<int>(seconds * kRate); ++k) {
+      const double w = 2 * std::numbers::pi * 1000 * k / kRate;
+      v.push_back(static_cast<float>(amplitude * std::sin(w)));
+      v.push_back(static_cast<float>(amplitude * std::sin(w + right_phase)));
+    }
+    return v;
+  };
+  std::vector<float> steps = sine(20, 0.1, 0);
+  const std::vector<float> softer = sine(20, 0.1 / std::sqrt(10.0), 0);
+  steps.insert(steps.end(), softer.begin(), softer.end());
+  EXPECT_NEAR(pelbo::test::LoudnessOf(sine(10, 0.1, 0)).integrated_lufs, -20.0, 0.1);
+  EXPECT_NEAR(pelbo::test::LoudnessOf(sine(10, 0.1, 0)).range_lu, 0.0, 0.1);
+  EXPECT_NEAR(pelbo::test::LoudnessOf(steps).range_lu, 10.0, 0.2);
+  EXPECT_NEAR(pelbo::test::LeftRightCorrelation(sine(1, 0.5, 0)), 1.0, 1e-6);
+  EXPECT_NEAR(pelbo::test::LeftRightCorrelation(sine(1, 0.5, std::numbers::pi / 2)), 0.0, 0.01);
+  const pelbo::test::Spectrum s = pelbo::test::SpectrumOf(sine(1, 0.5, 0));
+  EXPECT_NEAR(s.centroid_hz, 1000.0, 20.0);
+  EXPECT_GT(s.share_below_2k2, 0.999);
+}
+
+// The tune as a whole has air, width and dynamics: a bright top over the bass and keys (its
+// spectral centroid and the energy above 2.2 kHz), channels that are not near copies of each
+// other, sections that rise and fall by several LU, and an everyday listening level.
+TEST(MusicModule, HasAirWidthAndDynamics) {
+  OpenmptModule m(ReadBytes(kModulePath));
+  ASSERT_NE(m.mod, nullptr);
+  const std::vector<float> tune = RenderOnce(m.mod);
+  ASSERT_GT(tune.size(), 2u * pelbo::test::kMusicRate * 180);
+  const pelbo::test::Spectrum spectrum = pelbo::test::SpectrumOf(tune);
+  const double correlation = pelbo::test::LeftRightCorrelation(tune);
+  const pelbo::test::Loudness loudness = pelbo::test::LoudnessOf(tune);
+  RecordProperty("centroid_hz", std::to_string(spectrum.centroid_hz));
+  RecordProperty("share_below_2k2", std::to_string(spectrum.share_below_2k2));
+  RecordProperty("left_right_correlation", std::to_string(correlation));
+  RecordProperty("integrated_lufs", std::to_string(loudness.integrated_lufs));
+  RecordProperty("loudness_range_lu", std::to_string(loudness.range_lu));
+  EXPECT_GT(spectrum.centroid_hz, 520.0) << "dark";
+  EXPECT_LT(spectrum.share_below_2k2, 0.98) << "little air above 2.2 kHz";
+  EXPECT_LT(correlation, 0.75) << "nearly mono";
+  EXPECT_GT(loudness.range_lu, 5.0) << "flat";
+  EXPECT_GE(loudness.integrated_lufs, -18.5);
+  EXPECT_LE(loudness.integrated_lufs, -15.5);
 }
 
 }  // namespace

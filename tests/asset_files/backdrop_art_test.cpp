@@ -236,6 +236,27 @@ TEST(BackdropArt, EachBackdropKeepsItsLightColourAndDetail) {
   }
 }
 
+// The ten read as one set, not photographs beside soft renders: their sharpness (the mean
+// absolute 4-neighbour Laplacian of the luminance, grain and fine detail alike) lies within
+// 1.5x from the softest to the crispest.
+TEST(BackdropArt, SetSharesOneSharpness) {
+  std::vector<double> sharpness;
+  for (int k = 0; k < kBackdrops; ++k) {
+    const Plane luma = LumaPlane(Picture(SharpPath(k)));
+    ASSERT_EQ(luma.w, kSize) << SharpPath(k);
+    double sum = 0;
+    for (int y = 1; y < kSize - 1; ++y)
+      for (int x = 1; x < kSize - 1; ++x)
+        sum += std::fabs(4 * luma.at(x, y) - luma.at(x - 1, y) - luma.at(x + 1, y) - luma.at(x, y - 1) -
+                         luma.at(x, y + 1));
+    sharpness.push_back(sum / ((kSize - 2) * (kSize - 2)));
+    RecordProperty("sharpness_" + std::to_string(k), std::to_string(sharpness.back()));
+  }
+  const auto [softest, crispest] = std::minmax_element(sharpness.begin(), sharpness.end());
+  EXPECT_LE(*crispest / *softest, 1.5) << "picBack" << crispest - sharpness.begin() << " at " << *crispest
+                                       << " against picBack" << softest - sharpness.begin() << " at " << *softest;
+}
+
 // The veil is a luminance ramp from dark umber to pale sand: red over green over blue on the
 // whole, and hardly a pixel off that order.
 TEST(BackdropArt, VeilIsDarkerLessColourfulAndSepia) {

@@ -28,7 +28,9 @@ bool IsWhite(Pixel p) { return p.r > 190 && p.g > 190 && p.b > 190; }
 TEST(BackdropScenes456, EachSceneKeepsItsLight) {
   // Bridge: blue sky around a sunlit stone tower; bright, neither washed out nor murky.
   const RgbImage bridge = LoadAssetImage(SharpPath(4));
-  EXPECT_GT(ShareOf(bridge, kBoard, IsBlue), 0.15);
+  // (0.153 before the set was brought to one sharpness: softened, the cables blend into the
+  // sky along their edges.)
+  EXPECT_GT(ShareOf(bridge, kBoard, IsBlue), 0.14);
   EXPECT_GT(SpreadOf(bridge, kBoard, Luma).mean, 80.0);
   EXPECT_LT(SpreadOf(bridge, kBoard, Luma).mean, 190.0);
 

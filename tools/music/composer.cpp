@@ -92,22 +92,22 @@ Sample Sustained(const std::string& name, int cycle, size_t prefix, size_t loop,
   return s;
 }
 
-// The lead: a soft pulse (width 0.4) with a slightly detuned twin for width. 32-sample cycle.
+// The lead: a soft pulse (width 0.25) with a slightly detuned twin for width. 32-sample cycle.
 Sample Lead() {
   auto harm = [](int h, double bright) {
-    const double pulse = std::sin(kPi * h * 0.4) / h;
+    const double pulse = std::sin(kPi * h * 0.25) / h;
     return pulse / (1.0 + std::pow(h / bright, 2.0));
   };
-  return Sustained("lead: soft pulse", 32, 1024, 4096, 40, 0.78, 9.0, 5.5, 0.28, 129, harm);
+  return Sustained("lead: soft pulse", 32, 1024, 4096, 40, 0.78, 20.0, 14.0, 0.28, 129, harm);
 }
 
-// The flute: nearly a sine, a breath of second and third harmonic.
+// The flute: nearly a sine, with a breath of the harmonics up to the eighth for an edge.
 Sample Flute() {
   auto harm = [](int h, double bright) {
     if (h == 1) return 1.0;
-    if (h == 2) return 0.10 * bright;
-    if (h == 3) return 0.07 * bright;
-    if (h == 4) return 0.02 * bright;
+    if (h == 2) return 0.14 * bright;
+    if (h == 3) return 0.10 * bright;
+    if (h <= 8) return 0.16 / h * bright;  // the breath's edge
     return 0.0;
   };
   return Sustained("flute: near sine", 32, 1024, 4096, 60, 0.85, 1.6, 1.0, 0.18, 129, harm);
@@ -126,7 +126,9 @@ Sample Keys() {
   struct P {
     double h, amp, tau;
   };
-  const P parts[] = {{1, 1.0, 0.55}, {2, 0.38, 0.22}, {3, 0.12, 0.12}, {4, 0.07, 0.07}, {7, 0.05, 0.025}};
+  // The tine's bell partials (7, 10, 14) give the attack its shine.
+  const P parts[] = {{1, 1.0, 0.55},  {2, 0.42, 0.30}, {3, 0.20, 0.20},  {4, 0.14, 0.14},
+                     {5, 0.08, 0.10}, {7, 0.12, 0.06}, {10, 0.10, 0.04}, {14, 0.08, 0.025}};
   for (size_t n = 0; n < v.size(); ++n) {
     const double t = n / rate;
     double x = 0;
@@ -140,7 +142,8 @@ Sample Keys() {
   return s;
 }
 
-// Drums: recorded at the C-3 rate and always struck at C-3 (the toms at several notes).
+// Drums: recorded at the C-3 rate and struck at C-3 (the toms at several notes, the cymbals
+// at B-3, below).
 constexpr double kDrumRate = kPaulaClock / 214;
 
 Sample Kick() {
@@ -148,10 +151,10 @@ Sample Kick() {
   double ph = 0;
   for (size_t n = 0; n < v.size(); ++n) {
     const double t = n / kDrumRate;
-    const double f = 48 + 95 * std::exp(-t / 0.028);
+    const double f = 52 + 95 * std::exp(-t / 0.028);
     ph += 2 * kPi * f / kDrumRate;
     const double knock = 0.25 * std::sin(3 * ph) * std::exp(-t / 0.012);  // a little click on top
-    v[n] = (std::sin(ph) * std::exp(-t / 0.13) + knock) * std::min(1.0, t / 0.0015);
+    v[n] = (std::sin(ph) * std::exp(-t / 0.10) + knock) * std::min(1.0, t / 0.0015);
   }
   for (size_t i = 0; i < 200; ++i) v[v.size() - 1 - i] *= i / 200.0;
   return {"kick", Quantise(v, 0.95)};
@@ -160,7 +163,7 @@ Sample Kick() {
 Sample Snare() {
   std::vector<double> v(static_cast<size_t>(0.24 * kDrumRate));
   Rng rng(0x5a4e0001u);
-  Biquad lp = Biquad::Make(Biquad::Kind::LowPass, 5200, 0.7, kDrumRate);
+  Biquad lp = Biquad::Make(Biquad::Kind::LowPass, 7200, 0.7, kDrumRate);
   Biquad hp = Biquad::Make(Biquad::Kind::HighPass, 900, 0.7, kDrumRate);
   for (size_t n = 0; n < v.size(); ++n) {
     const double t = n / kDrumRate;
@@ -172,14 +175,23 @@ Sample Snare() {
   return {"snare", Quantise(v, 0.95)};
 }
 
+// The cymbals are struck at B-3, the module's highest note, and recorded at its rate, so their
+// noise reaches up to 15 kHz instead of stopping at the C-3 rate's 8 kHz.
+constexpr double kCymbalRate = kPaulaClock / 113;
+
 Sample Hat(const std::string& name, double len, double tau, uint32_t seed) {
-  std::vector<double> v(static_cast<size_t>(len * kDrumRate));
+  std::vector<double> v(static_cast<size_t>(len * kCymbalRate));
   Rng rng(seed);
-  Biquad hp = Biquad::Make(Biquad::Kind::HighPass, 5000, 0.8, kDrumRate);
-  Biquad hp2 = Biquad::Make(Biquad::Kind::HighPass, 5000, 0.8, kDrumRate);
+  Biquad hp = Biquad::Make(Biquad::Kind::HighPass, 6500, 0.8, kCymbalRate);
+  Biquad hp2 = Biquad::Make(Biquad::Kind::HighPass, 6500, 0.8, kCymbalRate);
+  // A metallic shimmer in the hiss: inharmonic partials, as a struck plate has.
+  const double ring[] = {7130, 8420, 10270, 12350};
   for (size_t n = 0; n < v.size(); ++n) {
-    const double t = n / kDrumRate;
-    v[n] = hp2.Run(hp.Run(rng.Bipolar())) * std::exp(-t / tau) * std::min(1.0, t / 0.0008);
+    const double t = n / kCymbalRate;
+    double metal = 0;
+    for (double f : ring) metal += std::sin(2 * kPi * f * t);
+    const double noise = hp2.Run(hp.Run(rng.Bipolar()));
+    v[n] = (noise + 0.12 * metal) * std::exp(-t / tau) * std::min(1.0, t / 0.0008);
   }
   for (size_t i = 0; i < 100; ++i) v[v.size() - 1 - i] *= i / 100.0;
   return {name, Quantise(v, 0.95)};
@@ -219,13 +231,13 @@ struct DrumHit {
 };
 const std::map<char, DrumHit> kDrums = {
     {'k', {5, 24, 54}}, {'K', {5, 24, 64}}, {'s', {6, 24, 40}}, {'S', {6, 24, 50}},
-    {'h', {7, 24, 20}}, {'H', {7, 24, 30}}, {'o', {8, 24, 22}}, {'O', {8, 24, 30}},
+    {'h', {7, 35, 48}}, {'H', {7, 35, 60}}, {'o', {8, 35, 44}}, {'O', {8, 35, 56}},
     {'1', {9, 17, 42}}, {'2', {9, 21, 42}}, {'3', {9, 24, 42}},
 };
 
 // Default volume of each sample (1-based order as in main). The channel levels keep the mix of
 // four channels well below full scale; a drum struck at its default needs no volume effect.
-const std::array<int, 9> kSampleVolumes = {46, 46, 40, 26, 54, 40, 20, 22, 42};
+const std::array<int, 9> kSampleVolumes = {46, 42, 34, 26, 54, 40, 48, 44, 42};
 
 const std::array<int, 36> kPeriods = {856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,   // C-1 .. B-1
                                       428, 404, 381, 360, 339, 320, 302, 285, 269, 254, 240, 226,   // C-2 .. B-2
@@ -584,7 +596,7 @@ int main(int argc, char** argv) {
                                  Keys(),
                                  Kick(),
                                  Snare(),
-                                 Hat("hat", 0.07, 0.016, 0x4a700001u),
+                                 Hat("hat", 0.09, 0.024, 0x4a700001u),
                                  Hat("open hat", 0.30, 0.085, 0x4a700002u),
                                  Tom()};
   for (size_t i = 0; i < samples.size(); ++i) samples[i].volume = kSampleVolumes.at(i);

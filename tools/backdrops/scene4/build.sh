@@ -9,4 +9,7 @@ render bridge.pov "$TMP/render.png" +WT1 +W1000 +H1000 -A
 # late-afternoon grade: a little more contrast, warm highlights
 "$IM" "$TMP/render.png" -sigmoidal-contrast 2.5x45% -modulate 100,108,100 "$TMP/graded.png"
 "$HERE/../finish.sh" "$TMP/graded.png" "$OUTDIR/picBack4.jpg" 41 0.18
+# one sharpness with the rest of the set (finer detail than the others had it read as a
+# different kind of picture)
+"$HERE/../soften.sh" "$OUTDIR/picBack4.jpg" 0.63 104
 veil 4
