@@ -30,12 +30,8 @@ EM_JS(void, page_store_stage, (const char* record), { PelboPage.storeStage(UTF8T
 EM_JS(int, page_guide_seen, (), { return PelboPage.guideSeen ? 1 : 0; });
 EM_JS(void, page_note, (const char* text), { console.warn(UTF8ToString(text)); });
 EM_JS(int, page_hidden, (), { return document.hidden ? 1 : 0; });
-// ?colour-marks in the address: the marks on for this visit, as the desktop's --colour-marks;
-// ?colour-marks=0 (false, off, no) leaves them off.
-EM_JS(int, page_asks_colour_marks, (), {
-  const marks = new URLSearchParams(location.search).get("colour-marks");
-  return marks !== null && !/^(0|false|off|no)$/i.test(marks.trim()) ? 1 : 0;
-});
+// ?colour-marks in the address: the marks on for this visit, as the desktop's --colour-marks.
+EM_JS(int, page_asks_colour_marks, (), { return PelboPage.asksColourMarks() ? 1 : 0; });
 // The next step of the loop: after ms milliseconds or at the page's next event, whichever
 // comes first (PelboPage.sleep); when ms is negative, at Module.pelboWake() (an awaited
 // picture came) or the page's next event, which a wait for pictures takes too. A later call

@@ -116,9 +116,9 @@ Action StartUp(const ResumeState* resume, SettingOverrides overrides) {
 }
 
 void BeginStartUp(const StartOptions& options) {
-  StartAction(StartUp(options.resume, {.colour_marks = options.colour_marks,
-                                      .window_mode = options.window_mode,
-                                      .guide_seen = options.guide_seen}));
+  StartAction(StartUp(
+      options.resume,
+      {.colour_marks = options.colour_marks, .window_mode = options.window_mode, .guide_seen = options.guide_seen}));
 }
 
 }  // namespace

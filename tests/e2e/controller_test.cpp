@@ -12,9 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 #include "core/main_bas.h"
 #include "core/platform.h"

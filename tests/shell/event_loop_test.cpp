@@ -9,8 +9,8 @@
 #include "core/action.h"
 #include "core/timings.h"
 #include "game_fixture.h"
-#include "shell/lifecycle.h"
 #include "presentation/screen.h"
+#include "shell/lifecycle.h"
 
 namespace pelbo {
 namespace {

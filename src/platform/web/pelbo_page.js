@@ -345,6 +345,12 @@ const PelboPage = (() => {
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
       if (byPlayer) startAudio();
     },
+    // ?colour-marks in the address starts with the marks on, as the desktop's --colour-marks;
+    // ?colour-marks=0 (false, off, no) leaves them off.
+    asksColourMarks() {
+      const marks = new URLSearchParams(location.search).get('colour-marks');
+      return marks !== null && !/^(0|false|off|no)$/i.test(marks.trim());
+    },
     // The game's state as the page's controls show it: each watcher is told now and on every change.
     gameState(game, musicOn, soundOn, colourMarks, vibrationOn, progress, continueStage) {
       PelboPage.game = { inGame: game, musicOn, soundOn, colourMarks, vibrationOn, progress, continueStage };
