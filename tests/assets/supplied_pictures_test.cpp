@@ -19,6 +19,7 @@
 #include "platform/scripted/scripted_platform.h"
 #include "shell/event_loop.h"
 #include "shell/lifecycle.h"
+#include "shell/resume.h"
 
 namespace pelbo {
 namespace {
@@ -283,6 +284,28 @@ TEST_F(SuppliedPicturesTest, AStageWhosePiecesCannotBeHadLeavesForTheTitleWhichG
   os.KeyAt(os.Milliseconds(), kKeyEscape);
   Run(500);
   EXPECT_TRUE(MainForm.Ended);
+}
+
+TEST_F(SuppliedPicturesTest, SpaceWhileAKeptStagesPicturesAreComingDoesNotReplaceIt) {
+  ResumeState kept;
+  kept.LastStage = 9;
+  kept.BackdropIndex = 3;
+  kept.Current = {1, 2};
+  kept.Next = {3, 4};
+  kept.BoardShape(3, 3) = 3;
+  kept.BoardHue(3, 3) = 2;
+  kept.BoardCovered(3, 3) = 1;
+  os.coming = "picBack";
+  StartProgram(os, {.resume = &kept});
+  Run(500);
+  os.KeyAt(os.Milliseconds(), kKeySpace);
+  Run(500);
+  os.coming.clear();
+  Run(5000);
+  EXPECT_EQ(MainBas.InGame, kTrue);
+  EXPECT_EQ(MainBas.InputReady, kTrue);
+  EXPECT_EQ(MainBas.CurHue, 2) << "the kept pieces in hand";
+  EXPECT_EQ(MainBas.BoardHue(3, 3), 2) << "the kept board";
 }
 
 TEST(PeekSingleDrawTest, ForetellsTheNextDrawWithoutTakingIt) {

@@ -424,6 +424,9 @@ describe('the page as an app', () => {
       await waitForIntro(page);
       await page.evaluate((k, v) => localStorage.setItem(k, v), kStoredStage, JSON.stringify({
         saved: Date.now(), record: `PelboColors-stage ${version} 9 0 3 -1 -1 1 2 3 4 0 0 0 0 0 0${board} end` }));
+      // Every picture from the slow network again, none from the browser's cache.
+      const cdp = await page.createCDPSession();
+      await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
       await page.reload();
       await waitForIntro(page);
       await page.keyboard.press('Space');
