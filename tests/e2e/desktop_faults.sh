@@ -27,7 +27,7 @@ reach() {
       hold_clock
       key space
       expect_screen game_frame 10
-      shows_dealt_game && fail "the reveal was over though the game's clock stood still"
+      if shows_dealt_game; then fail "the reveal was over though the game's clock stood still"; fi
       ;;
     game)
       reach intro

@@ -51,7 +51,7 @@ hold_clock
 key space
 click 481 145
 expect_screen game_frame 10
-shows_dealt_game && fail "the reveal was over though the game's clock stood still"
+if shows_dealt_game; then fail "the reveal was over though the game's clock stood still"; fi
 release_clock
 expect_screen dealt_game 20
 [ "$(white_pixels "$SHOT" "90x24+470+20")" -ge 20 ] || fail "the stage label shows no text"
