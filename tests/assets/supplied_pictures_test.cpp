@@ -93,8 +93,7 @@ class SuppliedPicturesTest : public ::testing::Test {
   void SetUp() override { ResetProgram(os); }
   void TearDown() override { ResetProgram(os); }
   void Start() {
-    MainBas.GuideSeen = kTrue;  // space starts a game at once
-    Form_Load();
+    Form_Load({.guide_seen = true});  // space starts a game at once
     os.ShowWindow();
     Form_Shown();
   }

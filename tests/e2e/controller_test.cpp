@@ -84,8 +84,7 @@ class ControllerTest : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
     ASSERT_TRUE(platform.Open(1, false)) << platform.error();
     ResetProgram(platform);
-    MainBas.GuideSeen = kTrue;  // space starts a game at once
-    Form_Load();
+    Form_Load({.guide_seen = true});  // space starts a game at once
     platform.ShowWindow();
     Form_Shown();
   }
@@ -230,7 +229,7 @@ TEST_F(ControllerTest, AOnTheIntroContinuesAtTheStageReachedAndStartBeginsAtTheF
   std::ofstream(config_ / "pelbo-colors/settings") << "pelbo-colors settings 1\nstage-reached 4\n";
   Form_Unload(0);
   ResetProgram(platform);
-  Form_Load();
+  Form_Load({.guide_seen = true});
   Form_Shown();
   auto pad = std::make_unique<VirtualController>();
   ASSERT_TRUE(pad->Ready()) << SDL_GetError();

@@ -45,13 +45,14 @@ std::string Joined(const std::vector<std::string>& fields) {
   return out;
 }
 
-// The platform's idle wait is where the program waits for the player: each record taken
-// there is handed to the test.
+// The platform's idle wait, with no action running, is where the program waits for the
+// player: each record taken there is handed to the test. (Inside an action the record is the
+// stage as it stood at the last move, which the board no longer shows.)
 class RecordingPlatform : public ScriptedPlatform {
  public:
   explicit RecordingPlatform(std::function<void(const std::string&)> seen) : seen_(std::move(seen)) {}
   bool WaitEvent(uint32_t deadline, Event& event) override {
-    const std::string record = ResumeRecord();
+    const std::string record = MainForm.Running.Running() ? std::string() : ResumeRecord();
     if (!record.empty()) seen_(record);
     return ScriptedPlatform::WaitEvent(deadline, event);
   }

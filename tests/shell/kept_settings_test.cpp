@@ -17,7 +17,9 @@ namespace {
 class KeptSettingsTest : public test::GameTest {
  protected:
   // The program ends and starts again on the same platform, which keeps what it kept.
-  void Restart(const SettingOverrides& overrides = {}) {
+  // As a player who has seen the guide, so that space starts a game at once.
+  void Restart(SettingOverrides overrides = {}) {
+    overrides.guide_seen = true;
     ResetProgram(os);
     Form_Load(overrides);
     os.ShowWindow();

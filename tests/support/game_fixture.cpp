@@ -16,8 +16,7 @@ void GameTest::TearDown() { ResetProgram(os); }
 void GameTest::StartProgram() {
   // A player who has seen the guide: space starts a game at once. The guide's own tests
   // clear the flag.
-  MainBas.GuideSeen = kTrue;
-  Form_Load();
+  Form_Load({.guide_seen = true});
   os.ShowWindow();
   Form_Shown();
   ended = MainForm.Ended;

@@ -51,8 +51,7 @@ Outcome PlayWith(const fs::path& folder) {
   ResetProgram(os);
   Outcome out;
   const auto began = Clock::now();
-  MainBas.GuideSeen = kTrue;  // space starts a game at once
-  Form_Load();
+  Form_Load({.guide_seen = true});  // space starts a game at once
   os.ShowWindow();
   Form_Shown();
   out.startup_ms = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
