@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Colour marks and keyboard play in the real game: --colour-marks starts with marks on the
 # pieces in hand, C takes them off and puts them back exactly; the first arrow key shows
-# the yellow board cursor, the arrows move it, the mouse hides it; and the same at scale 2.
+# the gold board cursor, the arrows move it, the mouse hides it; and the same at scale 2.
 # PELBO_E2E_SHOTS=DIR keeps a screenshot of each scale there (marks-1x.png, marks-2x.png).
 source "$(dirname "$0")/lib/common.bash"
 e2e_init "$@"
 XVFB_SCREEN=1600x1000x24 start_x wm
 
-CURSOR_YELLOW="#FFD600"
+# The cursor's frame on the left edge of its cell, 20 pixels down, as its picture draws it.
+CURSOR_GOLD="#$("$IM_CONVERT" "$ASSET_DIR/pictures/sprBoardCursor.png" -alpha off -format '%[hex:p{0,20}]' info:)"
 
 # pixel_is X Y COLOUR: the last shot's pixel at (X, Y) has that colour.
 pixel_is() {
@@ -39,16 +40,16 @@ run_at_scale() {
 
   log "scale $scale: the arrows show and move the cursor"
   key Right
-  poll 5 eval 'shot && pixel_is $c $((r + 20)) $CURSOR_YELLOW' || fail "the first arrow key showed no cursor on (3, 3)"
+  poll 5 eval 'shot && pixel_is $c $((r + 20)) $CURSOR_GOLD' || fail "the first arrow key showed no cursor on (3, 3)"
   key Down
-  poll 5 eval 'shot && pixel_is $c $((r + 49 + 20)) $CURSOR_YELLOW && ! pixel_is $c $((r + 20)) $CURSOR_YELLOW' ||
+  poll 5 eval 'shot && pixel_is $c $((r + 49 + 20)) $CURSOR_GOLD && ! pixel_is $c $((r + 20)) $CURSOR_GOLD' ||
     fail "Down did not move the cursor to (3, 4)"
   if [ -n "${PELBO_E2E_SHOTS:-}" ]; then
     mkdir -p "$PELBO_E2E_SHOTS"
     xwd -silent -id "$WIN" | "$IM_CONVERT" xwd:- "$PELBO_E2E_SHOTS/marks-${scale}x.png"
   fi
   xdotool mousemove --window "$WIN" $((500 * scale)) $((250 * scale)) 2>>"$WORK/xdotool.log"
-  poll 5 eval 'shot && ! pixel_is $c $((r + 49 + 20)) $CURSOR_YELLOW' || fail "moving the mouse did not hide the cursor"
+  poll 5 eval 'shot && ! pixel_is $c $((r + 49 + 20)) $CURSOR_GOLD' || fail "moving the mouse did not hide the cursor"
 
   key Escape
   expect_screen intro 10
