@@ -383,6 +383,11 @@ describe('the page as an app', () => {
       await intro.bringToFront();
       await intro.goto(server.url);
       await waitForIntro(intro);
+      // The intro's tab has started its program (and so looked for a kept stage) before it
+      // goes to the background, where a busy machine could hold its start back.
+      await intro.waitForFunction(() => typeof Module === 'object' && typeof Module._pelbo_test_probe === 'function' &&
+                                        JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).inputReady,
+                                  { timeout: 20000, polling: 50 });
       await playing.bringToFront();
       await playing.goto(server.url);
       await waitForIntro(playing);
@@ -423,7 +428,7 @@ describe('the page as an app', () => {
       await page.goto(slow.url);
       await waitForIntro(page);
       await page.evaluate((k, v) => localStorage.setItem(k, v), kStoredStage, JSON.stringify({
-        saved: Date.now(), record: `PelboColors-stage ${version} 9 0 3 -1 -1 1 2 3 4 0 0 0 0 0 0${board} end` }));
+        saved: Date.now(), record: `PelboColors-stage ${version} 9 0 3 -1 -1 1 2 3 1 0 0 0 0 0 0${board} end` }));
       // Every picture from the slow network again, none from the browser's cache.
       const cdp = await page.createCDPSession();
       await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });

@@ -111,8 +111,11 @@ describe('the web page', () => {
     const pixelsBefore = await canvasPixels(...cell);
     const spot = await pageSpot(kBoardLeft + tc * kCell + 24, kBoardLeft + tr * kCell + 24);
     await page.mouse.click(spot.x, spot.y);
-    await page.waitForFunction((c, r) => JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe())).board[r][c][1] !== 0,
-                               { timeout: 5000 }, tc, tr);
+    // The piece lands at once; the next one comes into hand once it has slid there.
+    await page.waitForFunction((c, r) => {
+      const s = JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe()));
+      return s.board[r][c][1] !== 0 && s.inputReady;
+    }, { timeout: 5000 }, tc, tr);
     const placed = await probe();
     assert.deepEqual(placed.board[tr][tc], before.current);
     assert.deepEqual(placed.current, before.next, 'the next piece came into hand');
