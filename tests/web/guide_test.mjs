@@ -147,6 +147,8 @@ describe('the guide and the refusal mark on a phone', () => {
       await page.evaluate(() => window.releaseClock());
 
       // Back on the intro, the guide's control opens it; a tap closes it to the intro.
+      // A game with pieces laid asks once before it is left: the second tap leaves it.
+      await tapControl(page, 'control-intro');
       await tapControl(page, 'control-intro');
       await waitForGame(page, (s) => !s.inGame, 3000);
       await tapControl(page, 'control-guide');

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { kSite, launchBrowser } from './browser.mjs';
-import { probe, waitForGame, waitForIntro } from './game_page.mjs';
+import { probe, seenGuide, waitForGame, waitForIntro } from './game_page.mjs';
 import { serve } from './static_server.mjs';
 
 const kKey = 'pelbo-colors-settings';
@@ -17,10 +17,10 @@ const kPhone = {
 
 let server, chromium;
 
-// A page of the shared browser (one profile: one storage), with the notes the game leaves on
-// the console about its settings.
+// A page in a browser context of its own (a stage kept when another test's page closed in a
+// game would come back in it), with the notes the game leaves on the console about its settings.
 async function open({ phone = false, storage = null } = {}) {
-  const page = await chromium.browser.newPage();
+  const page = await seenGuide(await (await chromium.browser.createBrowserContext()).newPage());
   const notes = [], problems = [];
   page.on('console', (m) => { if (/settings/.test(m.text())) notes.push(m.text()); });
   page.on('pageerror', (e) => problems.push(e.message));
@@ -78,7 +78,7 @@ describe('settings kept in the page', () => {
   test('on a phone the control "continue" shows the stage on the intro only, and starts there', async () => {
     const { page } = await open({ phone: true, storage: 'pelbo-colors settings 1\nstage-reached 4\n' });
     const control = () => page.$eval('#control-continue', (b) => ({ hidden: b.hidden, text: b.textContent }));
-    assert.deepEqual(await control(), { hidden: false, text: 'Stage4' });
+    assert.deepEqual(await control(), { hidden: false, text: 'Continuestage 4' });
     const box = await page.$eval('#control-continue', (b) => { const r = b.getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; });
     await page.touchscreen.tap(box[0] + box[2] / 2, box[1] + box[3] / 2);
     await waitForGame(page, (s) => s.inGame && s.inputReady && s.stageIndex === 3 && s.current[1] !== 0, 15000);
@@ -91,7 +91,7 @@ describe('settings kept in the page', () => {
       ['damaged', { storage: 'music sometimes' }],
       ['refused', { storage: null, refuse: true }],
     ]) {
-      const page = await chromium.browser.newPage();
+      const page = await seenGuide(await (await chromium.browser.createBrowserContext()).newPage());
       const notes = [], problems = [];
       page.on('console', (m) => { if (/settings/.test(m.text())) notes.push(m.text()); });
       page.on('pageerror', (e) => problems.push(e.message));
