@@ -376,9 +376,11 @@ describe('the page as an app', () => {
   });
 
   test('one stage is kept for all tabs: a tab on the intro never erases it', async () => {
-    const playing = await newPage();
-    const intro = await newPage();
-    const other = await chromium.browser.newPage();
+    // A context of its own: a stage kept by an earlier test's page would come back in it.
+    const context = await chromium.browser.createBrowserContext();
+    const playing = await newPage(context);
+    const intro = await newPage(context);
+    const other = await context.newPage();
     try {
       await intro.bringToFront();
       await intro.goto(server.url);
@@ -403,7 +405,7 @@ describe('the page as an app', () => {
       const stored = await intro.evaluate((k) => localStorage.getItem(k), kStoredStage);
       assert.notEqual(stored, null, 'still kept');
       await playing.close();
-      const back = await newPage();
+      const back = await newPage(context);
       await back.bringToFront();
       await back.goto(server.url);
       await waitForIntro(back);
@@ -414,6 +416,7 @@ describe('the page as an app', () => {
       await other.close();
       await intro.close();
       if (!playing.isClosed()) await playing.close();
+      await context.close();
     }
   });
 
