@@ -112,10 +112,10 @@ describe('the web page', () => {
     const spot = await pageSpot(kBoardLeft + tc * kCell + 24, kBoardLeft + tr * kCell + 24);
     await page.mouse.click(spot.x, spot.y);
     // The piece lands at once; the next one comes into hand once it has slid there.
-    await page.waitForFunction((c, r) => {
+    await page.waitForFunction((c, r, next) => {
       const s = JSON.parse(Module.UTF8ToString(Module._pelbo_test_probe()));
-      return s.board[r][c][1] !== 0 && s.inputReady;
-    }, { timeout: 5000 }, tc, tr);
+      return s.board[r][c][1] !== 0 && s.current[0] === next[0] && s.current[1] === next[1];
+    }, { timeout: 5000 }, tc, tr, before.next);
     const placed = await probe();
     assert.deepEqual(placed.board[tr][tc], before.current);
     assert.deepEqual(placed.current, before.next, 'the next piece came into hand');

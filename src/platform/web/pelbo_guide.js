@@ -12,8 +12,8 @@
   button.className = 'page-control';
   button.type = 'button';
   button.tabIndex = -1;  // never the keyboard's focus: space and Enter belong to the game
-  button.setAttribute('aria-label', 'How to play');
-  button.append('Guide', Object.assign(document.createElement('span'), { className: 'state' }, { textContent: 'how' }));
+  // Its words are its spoken name too: "How to play".
+  button.append('How to ', Object.assign(document.createElement('span'), { className: 'state' }, { textContent: 'play' }));
   // It acts on a whole tap, released on it: a swipe that only starts here does nothing.
   button.addEventListener('pointerdown', (e) => { e.stopPropagation(); e.preventDefault(); });
   button.addEventListener('click', (e) => {

@@ -32,8 +32,8 @@
   button.title = 'Vibration on a refusal and a placement, and the controller\'s rumble (V)';
   if (inStrip) {
     button.className = 'page-control';
-    button.setAttribute('aria-label', 'Vibration');
-    button.append('Vibrate', Object.assign(document.createElement('span'), { className: 'state' }));
+    // Its words are its spoken name too ("Vibrate on"), with aria-pressed for its state.
+    button.append('Vibrate ', Object.assign(document.createElement('span'), { className: 'state' }));
   } else {
     button.textContent = 'Vibration';
     button.style.cssText = 'position:fixed;top:4px;z-index:2;font:12px sans-serif;padding:2px 6px;' +
