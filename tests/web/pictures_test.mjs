@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { kSite, launchBrowser } from './browser.mjs';
-import { sleep, waitForGame, waitForIntro, waitForStage } from './game_page.mjs';
+import { seenGuide, sleep, waitForGame, waitForIntro, waitForStage } from './game_page.mjs';
 import { serve } from './static_server.mjs';
 
 const kPortal = Buffer.from('<!DOCTYPE html><html><body><form>Sign in to the network</form></body></html>');
@@ -32,7 +32,7 @@ async function open(answer, { path = '/', mounts, pace } = {}) {
     },
   });
   const context = await chromium.browser.createBrowserContext();
-  const page = await context.newPage();
+  const page = await seenGuide(await context.newPage());
   const problems = [];
   page.on('pageerror', (e) => problems.push(`page: ${e.message}`));
   page.on('console', (m) => { if (m.type() === 'error') problems.push(`console: ${m.text()}`); });
