@@ -20,22 +20,6 @@ bool waiting_for_player = false;
 // The stage as it stood when the game last waited for the player (after the last move).
 std::optional<ResumeState> last_move;
 
-ResumeState StateNow() {
-  ResumeState s;
-  s.LastStage = MainBas.LastStage;
-  s.StageIndex = MainBas.StageIndex;
-  s.BackdropIndex = MainBas.BackdropIndex;
-  s.BoardShape = MainBas.BoardShape;
-  s.BoardHue = MainBas.BoardHue;
-  s.BoardCovered = MainBas.BoardCovered;
-  s.Current = {MainBas.CurShape, MainBas.CurHue};
-  s.Next = {MainBas.NextShape, MainBas.NextHue};
-  for (int k = 0; k < kTraySlots; ++k) s.Tray[k] = {MainBas.TrayShape[k], MainBas.TrayHue[k]};
-  s.SoundOn = MainBas.SoundOn;
-  s.MusicOn = MainBas.MusicOn;
-  return s;
-}
-
 // The start of the stage being set up: no board, no pieces in hand, the tray empty.
 ResumeState StageStart() {
   ResumeState s;
@@ -44,6 +28,18 @@ ResumeState StageStart() {
   s.BackdropIndex = MainBas.BackdropIndex;
   s.SoundOn = MainBas.SoundOn;
   s.MusicOn = MainBas.MusicOn;
+  return s;
+}
+
+// The stage as it stands now: its start with the board, the pieces in hand and the tray.
+ResumeState StateNow() {
+  ResumeState s = StageStart();
+  s.BoardShape = MainBas.BoardShape;
+  s.BoardHue = MainBas.BoardHue;
+  s.BoardCovered = MainBas.BoardCovered;
+  s.Current = {MainBas.CurShape, MainBas.CurHue};
+  s.Next = {MainBas.NextShape, MainBas.NextHue};
+  for (int k = 0; k < kTraySlots; ++k) s.Tray[k] = {MainBas.TrayShape[k], MainBas.TrayHue[k]};
   return s;
 }
 
