@@ -58,11 +58,11 @@ grown_kb=$((rss_after - rss_before))
 log "$resizes resizes in $((flood_end - flood_start)) ms: C answered $((answered - flood_end)) ms after; idle $((idle_at - flood_end - 500)) to $((idle_at - flood_end)) ms after," \
   "CPU $(((cpu_at_end - cpu_before) * tick_ms)) ms during the flood and $cpu_after_ms ms after it; memory $((rss_before / 1024)).$((rss_before % 1024 * 10 / 1024)) MB" \
   "before, $((rss_after / 1024)).$((rss_after % 1024 * 10 / 1024)) MB after"
-# Generous bounds, against a flood that costs without end (a drawing or a window surface
-# kept for each resize): SDL itself still reads every resize the X server reports, about a
-# second of CPU and 8 MB of event queue for this flood on a busy machine.
-[ "$cpu_after_ms" -lt 5000 ] || fail "the game spent $cpu_after_ms ms of CPU after the flood had ended"
-[ "$grown_kb" -lt 32768 ] || fail "the flood grew the game by $((grown_kb / 1024)) MB"
+# Bounds with room to spare: SDL answers each resize it reads with two round trips to the X
+# server, and a flood read whole cost about a second of CPU after it and 8 MB of queued events
+# (the platform holds all but the last resize of a burst back from SDL: about 0.1 s and 3 MB).
+[ "$cpu_after_ms" -lt 400 ] || fail "the game spent $cpu_after_ms ms of CPU after the flood had ended"
+[ "$grown_kb" -lt 6144 ] || fail "the flood grew the game by $((grown_kb / 1024)) MB"
 
 # The last size, 1000 x 700: the image at scale 1 in the middle.
 VIEW="1 200 150"

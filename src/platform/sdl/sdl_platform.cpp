@@ -15,6 +15,7 @@
 #include "platform/sdl/shutdown_signals.h"
 #include "platform/sdl/x_errors.h"
 #include "platform/sdl/x_keyboard.h"
+#include "platform/sdl/x_resize_flood.h"
 
 namespace pelbo {
 
@@ -23,6 +24,11 @@ namespace {
 // How often a wait looks again at what it cannot be woken for.
 constexpr int32_t kReleaseCheckMs = 50;
 constexpr int32_t kHoldCheckMs = 10;
+// The longest waits on the X connection alone (x_resize_flood.h): without a controller, for
+// the signals and the sound's rest, which would wake SDL's own wait at once; with one, for
+// its buttons, which SDL reads only when it looks.
+constexpr int32_t kQuietWaitMs = 100;
+constexpr int32_t kControllerWaitMs = 4;
 
 }  // namespace
 
@@ -71,6 +77,7 @@ bool SdlPlatform::Open(int scale, bool fullscreen) {
     error_ = SDL_GetError();
     return false;
   }
+  x_resizes_.Attach(window_);
   // As early as the display can tell: a key down now was held from before the start.
   focus_keys_.Started(KeysDownAtServer(window_));
   SizeWindow(scale);
@@ -251,6 +258,7 @@ bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
     if (ticks_.TakeDue(now, event)) return true;
     int32_t wait = ticks_.SleepFor(now, deadline);
     if (wait <= 0) return false;
+    x_resizes_.Release();
     SDL_Event in;
     if (SDL_PollEvent(&in) != 0) {
       if (Translate(in, event)) return true;
@@ -262,6 +270,18 @@ bool SdlPlatform::WaitEvent(uint32_t deadline, Event& event) {
     if (check_signals_) wait = std::min<int32_t>(wait, kSignalCheckMs);
     if (focus_keys_.Watching()) wait = std::min(wait, kReleaseCheckMs);
     if (clock_.Held()) wait = std::min(wait, kHoldCheckMs);
+    if (x_resizes_.Attached()) {
+      // Not SDL's wait on X, which could block for another event while a resize is held
+      // (x_resize_flood.h): the X connection is waited on here. SDL waits on nothing else while
+      // no controller is open (what other threads push, a signal's quit or the sound's rest,
+      // is seen kQuietWaitMs later at the latest); with one, it would look at it every
+      // millisecond, and it is looked at every kControllerWaitMs.
+      x_resizes_.Release();
+      SDL_PumpEvents();
+      if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE || redraw_pending_) continue;
+      x_resizes_.WaitReadable(std::min(wait, SDL_NumJoysticks() > 0 ? kControllerWaitMs : kQuietWaitMs));
+      continue;
+    }
     if (SDL_WaitEventTimeout(&in, std::max(wait, 1)) != 0) {
       if (Translate(in, event)) return true;
     }
@@ -272,6 +292,7 @@ bool SdlPlatform::PollEvent(Event& event) {
   if (ShutdownSignal() != 0) return WaitEvent(Milliseconds(), event);
   if (TakeUnseenPress(event)) return true;
   if (ticks_.Due(Milliseconds())) return WaitEvent(Milliseconds(), event);
+  x_resizes_.Release();
   SDL_Event in;
   while (SDL_PollEvent(&in) != 0) {
     if (Translate(in, event)) return true;

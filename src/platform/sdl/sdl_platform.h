@@ -16,6 +16,7 @@
 #include "platform/sdl/game_controllers.h"
 #include "platform/sdl/url_opener.h"
 #include "platform/sdl/window_view.h"
+#include "platform/sdl/x_resize_flood.h"
 
 namespace pelbo {
 
@@ -99,6 +100,7 @@ class SdlPlatform : public Platform {
   std::deque<SDL_Keycode> unseen_presses_;
   uint32_t last_release_check_ = 0;
   GameControllers controllers_;
+  XResizeFlood x_resizes_;
 };
 
 }  // namespace pelbo
