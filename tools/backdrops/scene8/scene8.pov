@@ -62,7 +62,7 @@ sky_sphere {
 
 // The moon: a real sphere far off, lit from the side by its own sun, so it shows a
 // gibbous phase with grey seas; a faint earthshine on its dark side.
-#declare MoonPos = <1500, 2500, 5200>;
+#declare MoonPos = <800, 2700, 5200>;
 light_group {
   light_source { MoonPos + <-40000, 6000, -20000> color rgb 2.2 }
   sphere {
