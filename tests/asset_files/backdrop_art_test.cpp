@@ -212,16 +212,20 @@ TEST(BackdropArt, ColourMeasuresReadKnownColours) {
   EXPECT_EQ(FlatBackdropCells(patterned), 0);
 }
 
-// Light, colour and detail of each backdrop, as its render stands: mean CIE lightness and
-// chroma never below these, and never more plain cells. The night scene (8) is a lit blue
-// hour, not a black one, so that its veil is not a black square either.
+// Light, colour and detail of each backdrop, as its render and the set's grade stand: mean CIE
+// lightness and chroma never below these, and never more plain cells. The grade brings the ten
+// to one white balance, which takes chroma from those that were far warmer or cooler than the
+// set (backdrop 8 was a violet night of chroma 28). The night scene (8) is a lit blue hour, not
+// a black one, so that its veil is not a black square either; its upper sky and the open sea
+// of the cliffs (6) are the plainest cells of the set, yet every cell shows detail
+// (EveryBoardCellShowsDetail).
 TEST(BackdropArt, EachBackdropKeepsItsLightColourAndDetail) {
   const struct {
     double minLightness, minChroma;
     int maxFlatCells;
   } scenes[kBackdrops] = {
-      {45.5, 21.5, 3}, {44.5, 11.5, 14}, {40.5, 11, 15}, {43, 10.5, 12}, {52, 13.5, 1},
-      {37.5, 16, 6},   {49.5, 11.5, 12}, {51.5, 20, 9},  {35, 28, 11},   {53.5, 10.5, 14},
+      {45.5, 19, 3},   {44.5, 11.5, 14}, {40.5, 9.5, 15}, {42.5, 9.5, 12}, {52, 13.5, 2},
+      {37.5, 15.5, 6}, {48.5, 13, 15},   {51.5, 16.5, 9}, {35, 13.5, 15},  {51, 10.5, 14},
   };
   for (int k = 0; k < kBackdrops; ++k) {
     const RgbImage& img = Picture(SharpPath(k));
@@ -255,6 +259,42 @@ TEST(BackdropArt, SetSharesOneSharpness) {
   const auto [softest, crispest] = std::minmax_element(sharpness.begin(), sharpness.end());
   EXPECT_LE(*crispest / *softest, 1.5) << "picBack" << crispest - sharpness.begin() << " at " << *crispest
                                        << " against picBack" << softest - sharpness.begin() << " at " << *softest;
+}
+
+// Mean CIE b* (blue to yellow) and L* of a picture.
+struct MeanLab {
+  double lightness = 0, yellowness = 0;
+};
+MeanLab MeanLabOf(const RgbImage& img) {
+  MeanLab m;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      const Lab c = ToLab(img.At(x, y));
+      m.lightness += c.L, m.yellowness += c.b;
+    }
+  const double n = static_cast<double>(img.width) * img.height;
+  return {m.lightness / n, m.yellowness / n};
+}
+
+// The ten share one light, the warm sun of a late afternoon (the night scenes' lamps carry the
+// same warmth), and one grade: every backdrop's mean b* lies within one band of 0..+9, and its
+// mean L* within 35..56. Day, golden hour and night side by side once spread b* from -15.9 to
+// +13.5.
+TEST(BackdropArt, SetSharesOneLightAndGrade) {
+  constexpr double kWarmest = 9, kCoolest = 0, kDarkest = 35, kLightest = 56;
+  // The band tells a clear blue-sky day and a blue night from the set's light.
+  RgbImage daySky;
+  daySky.width = daySky.height = kSize;
+  for (int i = 0; i < kSize * kSize; ++i) daySky.rgb.insert(daySky.rgb.end(), {110, 150, 215});
+  EXPECT_LT(MeanLabOf(daySky).yellowness, kCoolest);
+  for (int k = 0; k < kBackdrops; ++k) {
+    const MeanLab m = MeanLabOf(Picture(SharpPath(k)));
+    RecordProperty("mean_b_" + std::to_string(k), std::to_string(m.yellowness));
+    EXPECT_GE(m.yellowness, kCoolest) << SharpPath(k) << " is cooler than the set's light";
+    EXPECT_LE(m.yellowness, kWarmest) << SharpPath(k) << " is warmer than the set's light";
+    EXPECT_GE(m.lightness, kDarkest) << SharpPath(k);
+    EXPECT_LE(m.lightness, kLightest) << SharpPath(k);
+  }
 }
 
 // The veil is a luminance ramp from dark umber to pale sand: red over green over blue on the

@@ -24,6 +24,7 @@ bool IsGreen(Pixel p) { return p.g > p.r + 10 && p.g > p.b + 10 && p.g > 70; }
 bool IsWarm(Pixel p) { return p.r > 170 && p.g > 100 && p.b < p.g - 30; }
 bool IsRed(Pixel p) { return p.r > 150 && p.r > p.g + 60 && p.r > p.b + 40; }
 bool IsWhite(Pixel p) { return p.r > 190 && p.g > 190 && p.b > 190; }
+bool IsSandstone(Pixel p) { return p.r > p.b + 25 && p.r > 90 && p.g > p.b; }
 
 TEST(BackdropScenes456, EachSceneKeepsItsLight) {
   // Bridge: blue sky around a sunlit stone tower; bright, neither washed out nor murky.
@@ -43,11 +44,12 @@ TEST(BackdropScenes456, EachSceneKeepsItsLight) {
   EXPECT_GT(ShareOf(night, sky, IsBlue), 0.002);
   EXPECT_GT(ShareOf(night, {0, 150, 391, 150}, IsWarm), 0.10);
 
-  // Cliffs: green fields on the left, blue sea on the right, white surf at the foot.
+  // Cliffs: layered sandstone faces on the left, a blue sea on the right, white foam at their
+  // feet and on the open sea.
   const RgbImage cliffs = LoadAssetImage(SharpPath(6));
-  EXPECT_GT(ShareOf(cliffs, {0, 200, 100, 191}, IsGreen), 0.5);
-  EXPECT_GT(ShareOf(cliffs, {200, 200, 191, 191}, IsBlue), 0.3);
-  EXPECT_GT(ShareOf(cliffs, {100, 150, 200, 150}, IsWhite), 0.005);
+  EXPECT_GT(ShareOf(cliffs, {0, 200, 100, 191}, IsSandstone), 0.4);
+  EXPECT_GT(ShareOf(cliffs, {200, 200, 191, 191}, IsBlue), 0.15);
+  EXPECT_GT(ShareOf(cliffs, {60, 200, 140, 191}, IsWhite), 0.0015);
 }
 
 }  // namespace

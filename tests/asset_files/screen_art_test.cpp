@@ -194,17 +194,18 @@ TEST_F(IntroArt, TitleKeepsAMarginBelowTheTopEdge) {
 
 TEST_F(IntroArt, EverythingAroundThePaintingKeepsItsPixels) {
   // The hashes of the intro screen around the painting (the title as laid out with its margin
-  // above): the painting may change, the title, link, frame, key legends and scroll band may not.
+  // above, the ground a woven cloth lit from above, the small letters in one treatment): the
+  // painting may change, the title, link, frame, key legends and scroll band may not.
   const struct {
     const char* what;
     Rect r;
     uint64_t hash;
-  } regions[] = {{"title", {0, 0, 600, 52}, 0x0ecf78c54ba15827ull},
-                 {"link row", {0, 52, 600, 10}, 0x0f2d01b4394522c9ull},
-                 {"frame top", {0, 62, 600, 13}, 0x5d2d4b33285a1e18ull},
-                 {"left of the painting", {0, 75, 154, 221}, 0xe2ae1b0a2986f782ull},
-                 {"right of the painting", {446, 75, 154, 221}, 0x066f3a1b22c36e53ull},
-                 {"frame bottom and key legends", {0, 296, 600, 84}, 0x9204ea285b228360ull},
+  } regions[] = {{"title", {0, 0, 600, 52}, 0x11b684fcef7d8472ull},
+                 {"link row", {0, 52, 600, 10}, 0x1bc57bcd8dae9162ull},
+                 {"frame top", {0, 62, 600, 13}, 0x43567e9199360d5dull},
+                 {"left of the painting", {0, 75, 154, 221}, 0x951734cbea445e94ull},
+                 {"right of the painting", {446, 75, 154, 221}, 0xe3814347d10405dfull},
+                 {"frame bottom and key legends", {0, 296, 600, 84}, 0x8e2153b442041cf6ull},
                  {"scroll band", {0, 380, 600, 20}, 0x08c9d92c9bc075f4ull}};
   for (const auto& g : regions) EXPECT_EQ(HashAroundPainting(intro, g.r), g.hash) << g.what;
 }
@@ -248,6 +249,17 @@ TEST_F(IntroArt, RidersFaceReadsAtOneToOne) {
     for (int x = x0; x <= x1; ++x)
       if (CieLightness(intro.At(x, y)) < skinL - 30) ++features;
   EXPECT_GE(features, 12);
+}
+
+// The ground round the painting is no flat periwinkle field: it is lit from above, brighter
+// beside the painting than in the bottom corners, and woven, every patch with a visible
+// thread texture (a plain fill with fine grain has a spread of about 2 levels).
+TEST_F(IntroArt, GroundIsLitAndWoven) {
+  const Rect besidePainting{90, 120, 40, 40}, corners[] = {{5, 335, 40, 40}, {555, 335, 40, 40}};
+  const double lit = SpreadOf(intro, besidePainting, Brightness).mean;
+  for (const Rect& corner : corners) EXPECT_GT(lit - SpreadOf(intro, corner, Brightness).mean, 10.0);
+  for (const Rect& patch : {besidePainting, corners[0], corners[1], Rect{90, 30, 40, 20}})
+    EXPECT_GT(std::sqrt(SpreadOf(intro, patch, Brightness).variance), 2.4) << patch.x << "," << patch.y;
 }
 
 TEST_F(IntroArt, ScrollBandIsPlainBackground) {

@@ -26,3 +26,12 @@ render() {
 veil() {
   "$ROOT/tools/veil/veil.sh" "$OUTDIR/picBack$1.jpg" "$OUTDIR/picBackB$1.jpg"
 }
+
+# grade K: brings picBackK.jpg into the set's one light (grade.sh) with the scene's own white
+# balance and exposure from grades.txt, the one table where the set is tuned side by side.
+grade() {
+  params=$(awk -v k="$1" '$1 == k { print $2, $3 }' "$ROOT/tools/backdrops/grades.txt")
+  [ -n "$params" ] || { echo "no grade for backdrop $1 in grades.txt" >&2; exit 1; }
+  # shellcheck disable=SC2086 # two numbers, split on purpose
+  "$ROOT/tools/backdrops/grade.sh" "$OUTDIR/picBack$1.jpg" $params
+}

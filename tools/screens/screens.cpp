@@ -67,12 +67,30 @@ float SdRoundRect(V2 p, float x0, float y0, float x1, float y1, float r) {
 
 const Rgb kPeriwinkle{109, 127, 184};
 
+// The scroll band at the bottom stays plain: the game scrolls its text over it.
+constexpr int kScrollBandTop = 380;
+
 void IntroBackground(Image& img) {
-  // Fine grain on the periwinkle ground; the same grain everywhere, the scroll band included.
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
       const float g = float(int(tools::LatticeHash(x, y, 1001) % 7) - 3);
-      img.at(x, y) = kPeriwinkle + Rgb{g, g, g * 1.2f};
+      if (y >= kScrollBandTop) {
+        // Fine grain only on the scroll band, the same as the ground's.
+        img.at(x, y) = kPeriwinkle + Rgb{g, g, g * 1.2f};
+        continue;
+      }
+      // The ground is a woven cloth lit from above: a soft pool of light behind the painting
+      // and the title, falling off towards the sides and the bottom, so no large area reads
+      // as one flat fill; the threads of the weave run across and down, each its own shade.
+      const float dx = (x - 300.f) / 330.f, dy = (y - 150.f) / 250.f;
+      const float light = 1.0f + 0.17f * std::exp(-2.2f * (dx * dx + dy * dy)) - 0.09f * (dx * dx + dy * dy);
+      const bool warp = ((x >> 1) + (y >> 1)) % 2 == 0;
+      const float thread = warp ? ValueNoise(x / 1.2f, y / 9.f, 1101) : ValueNoise(x / 9.f, y / 1.2f, 1102);
+      const float weave = 7.f * (thread - 0.5f) + (warp ? 1.5f : -1.5f);
+      // a soft blend back to the plain ground just above the scroll band
+      const float toBand = Clamp01((kScrollBandTop - y) / 14.f);
+      const Rgb cloth = kPeriwinkle * light + Rgb{weave, weave, weave * 1.15f};
+      img.at(x, y) = Mix(kPeriwinkle, cloth, toBand) + Rgb{g * 0.6f, g * 0.6f, g * 0.7f};
     }
 }
 
@@ -123,7 +141,10 @@ void IntroLogo(Image& img, const Sources& src) {
   }
 }
 
-// White pixel letters with a soft dark shadow. Only letter pixels are pure white.
+// The intro's one treatment of small letters (the link, the keys and their legends): white
+// pixel letters with one navy shadow a pixel down and right. Only letter pixels are pure white.
+const Rgb kLetterShadow{24, 30, 72};
+
 void PixelLine(Image& img, const PixelFont& font, const std::string& text, int x, int y, int scale, int bold,
                int spacing, Rgb shadow, float shadowAlpha, int sd) {
   ForPixelText(font, text, x + sd, y + sd, scale, bold, spacing,
@@ -144,7 +165,7 @@ void IntroLink(Image& img, const Sources& src) {
       Rgb& c = img.at(xx, yy);
       c = {std::min(c.r, 250.f), std::min(c.g, 250.f), std::min(c.b, 250.f)};
     }
-  PixelLine(img, src.pixel, text, x, y, 1, 0, 1, {24, 30, 72}, 0.8f, 1);
+  PixelLine(img, src.pixel, text, x, y, 1, 0, 1, kLetterShadow, 0.8f, 1);
 }
 
 void GiltFrame(Image& img, int x0, int y0, int x1, int y1, int t) {
@@ -177,7 +198,7 @@ void Keycap(Image& img, const PixelFont& font, const std::string& key, int x, in
       img.Blend(xx, yy, face, Clamp01(0.5f - d));
     }
   const int tw = PixelWidth(font, key, 2, 0, 1);
-  PixelLine(img, font, key, x + (w - tw) / 2, y + (h - 14) / 2, 2, 0, 1, {20, 24, 56}, 0.8f, 1);
+  PixelLine(img, font, key, x + (w - tw) / 2, y + (h - 14) / 2, 2, 0, 1, kLetterShadow, 0.8f, 1);
 }
 
 Image MakeIntro(const Sources& src) {
@@ -213,7 +234,7 @@ Image MakeIntro(const Sources& src) {
     const int y = top + i * rowPitch;
     const int kw = std::max(capH + 4, PixelWidth(src.pixel, rows[i].key, 2, 0, 1) + 12);
     Keycap(img, src.pixel, rows[i].key, blockX + keyW - kw, y, kw, capH);
-    PixelLine(img, src.pixel, rows[i].what, blockX + keyW + gapX, y + (capH - 14) / 2, 2, 0, 1, {24, 30, 72}, 0.7f, 2);
+    PixelLine(img, src.pixel, rows[i].what, blockX + keyW + gapX, y + (capH - 14) / 2, 2, 0, 1, kLetterShadow, 0.8f, 1);
   }
   return img;
 }

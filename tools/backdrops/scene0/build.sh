@@ -17,4 +17,5 @@ render locomotive.pov "$TMP/depth.png" +WT1 +W800 +H800 +A0.3 +FN16 File_Gamma=1
 "$IM" "$TMP/beauty.png" "$TMP/mask.png" -compose blur -define compose:args=6x6 -composite \
   -gamma 1.08 "$TMP/lens.png"
 "$HERE/../finish.sh" "$TMP/lens.png" "$OUTDIR/picBack0.jpg" 100 0.15
+grade 0
 veil 0

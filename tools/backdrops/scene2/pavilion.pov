@@ -169,6 +169,32 @@ sky_sphere {
 }
 
 object { Pavilion translate <4.5, 0.6, 8> }
+// where the podium meets the water: stone darkened and greened by the wet up to a tide line,
+// and the podium's own shade lying on the water round its foot, so it stands in the pond
+// rather than floating on it
+difference {
+  cylinder { <0, -0.1, 0>, <0, 0.32, 0>, RingR + 1.815 }
+  cylinder { <0, -0.2, 0>, <0, 0.4, 0>, RingR + 1.6 }
+  texture {
+    pigment { gradient y color_map { [0 color rgb <0.04, 0.05, 0.03>] [0.7 color rgb <0.10, 0.12, 0.07>] [1 color rgb <0.22, 0.21, 0.16>] } scale 0.42 translate -y * 0.1 }
+    normal { granite 0.4 scale 0.2 }
+    finish { diffuse 0.7 specular 0.3 roughness 0.01 }
+  }
+  translate <4.5, 0, 8>
+}
+disc {
+  <0, 0.004, 0>, y, RingR + 2.8
+  texture {
+    pigment {
+      spherical
+      color_map { [0 color rgbt <0.01, 0.015, 0.01, 1>] [0.25 color rgbt <0.01, 0.015, 0.01, 0.5>] [0.33 color rgbt <0.01, 0.015, 0.01, 0.2>] [1 color rgbt <0.01, 0.015, 0.01, 0.2>] }
+      scale RingR + 2.8
+    }
+    finish { diffuse 0.2 specular 0.4 roughness 0.01 }
+  }
+  translate <4.5, 0, 8>
+  no_shadow
+}
 
 // ------------------------------------------------------------ land and water
 plane { y, 0
@@ -369,14 +395,20 @@ Cypress(<-1.5, 0.6, 18>, 14)
   #local Hit = trace(Land, <Sx, 100, Sz>, -y, Nrm);
   #if (vlength(Nrm) > 0 & abs(Sx - 4.5) > 7)
     #local Sz2 = 0.8 + rand(R) * 1.4;
-    blob {
-      threshold 0.5
+    #local Kind = Foliage[int(rand(R) * 2.99)];
+    union {
+      sphere { <0, Sz2 * 0.45, 0>, 1 scale <Sz2 * 0.75, Sz2 * 0.5, Sz2 * 0.7> pigment { color rgb <0.01, 0.03, 0.01> } finish { diffuse 0.5 } }
       #local J = 0;
-      #while (J < 9)
-        sphere { <(rand(R) - 0.5) * Sz2 * 1.6, Sz2 * (0.3 + rand(R) * 0.5), (rand(R) - 0.5) * Sz2 * 1.6>, Sz2 * (0.45 + rand(R) * 0.3), 1 }
+      #while (J < 40)
+        #local Dir = vrotate(<1, 0, 0>, <0, rand(R) * 360, rand(R) * 85 - 5>);
+        sphere { 0, 1
+          scale <0.26 + 0.16 * rand(R), 0.14 + 0.1 * rand(R), 0.22 + 0.14 * rand(R)> * Sz2
+          rotate <rand(R) * 50 - 25, rand(R) * 180, rand(R) * 50 - 25>
+          translate <0, Sz2 * 0.3, 0> + Dir * <Sz2 * 0.8, Sz2 * 0.62, Sz2 * 0.75> * (0.75 + 0.3 * rand(R))
+          texture { Kind scale 0.4 translate <rand(R) * 20, 0, 0> }
+        }
         #local J = J + 1;
       #end
-      texture { Foliage[int(rand(R) * 2.99)] scale 0.4 }
       translate Hit - y * 0.2
     }
   #end
@@ -421,16 +453,57 @@ Cypress(<-1.5, 0.6, 18>, 14)
 #end
 
 // water lilies scattered on the near water
+#macro LilyPad(P, Rad, V)
+  union {
+    difference {
+      // a shallow dome, its rim turned up a little
+      intersection { sphere { <0, -8, 0>, 8.065 } cylinder { <0, -0.01, 0>, <0, 0.07, 0>, 0.98 } }
+      box { <0, -1, -0.02>, <2, 1, 0.04> }
+    }
+    difference {
+      torus { 0.96, 0.03 translate y * 0.03 }
+      box { <0, -1, -0.02>, <2, 1, 0.04> }
+    }
+    texture {
+      pigment {
+        spherical
+        color_map {
+          [0.00 color rgb <0.26, 0.20, 0.07> * (0.6 + 0.6 * V)]
+          [0.04 color rgb <0.20, 0.28, 0.07>]
+          [0.30 color rgb <0.10, 0.24, 0.05> * (0.8 + 0.4 * V)]
+          [1.00 color rgb <0.14, 0.30, 0.07> * (0.8 + 0.4 * V)]
+        }
+      }
+      // veins radiating from the notch and a fine leathery grain
+      normal { average normal_map { [2 radial 0.6 frequency 18 sine_wave] [1 bumps 0.3 scale 0.05] } }
+      finish { diffuse 0.7 specular 0.45 roughness 0.01 }
+    }
+    scale <Rad, Rad, Rad>
+    rotate y * V * 360
+    translate P
+  }
+  #if (V > 0.8)
+    // a flower: two rings of pointed petals round a yellow heart
+    union {
+      #local Pt = 0;
+      #while (Pt < 14)
+        sphere { 0, 1 scale <0.12, 0.03, 0.04> translate <0.1, 0.04 + 0.03 * (Pt > 6), 0>
+          rotate <0, 0, -20 - 20 * (Pt > 6)> rotate y * (Pt * 360 / 7 + 25 * (Pt > 6)) }
+        #local Pt = Pt + 1;
+      #end
+      pigment { color rgb <1.0, 0.86, 0.88> }
+      finish { diffuse 0.8 specular 0.2 }
+      scale Rad * 1.6
+      translate P + <Rad * 0.3, 0.02, Rad * 0.2>
+    }
+    sphere { P + <Rad * 0.3, 0.08 * Rad, Rad * 0.2>, 0.05 * Rad pigment { color rgb <0.9, 0.75, 0.1> } }
+  #end
+#end
 #declare K = 0;
 #while (K < 36)
   #local Lx = -12 + rand(R) * 26;
   #local Lz = -34 + rand(R) * 22;
-  difference {
-    cylinder { <0, 0, 0>, <0, 0.02, 0>, 0.35 + rand(R) * 0.25 }
-    box { <0, -1, 0>, <2, 1, 0.05> rotate y * rand(R) * 360 }
-    translate <Lx, 0.0, Lz>
-    texture { pigment { color rgb <0.10, 0.22, 0.06> } normal { bumps 0.3 scale 0.1 } finish { diffuse 0.7 specular 0.3 } }
-  }
+  LilyPad(<Lx, 0, Lz>, 0.35 + rand(R) * 0.25, rand(R))
   #declare K = K + 1;
 #end
 
@@ -440,12 +513,7 @@ Cypress(<-1.5, 0.6, 18>, 14)
 #while (K < 7)
   #local Lx = -1.0 + rand(R2) * 2.4;
   #local Lz = -24.8 + rand(R2) * 1.8;
-  difference {
-    cylinder { <0, 0, 0>, <0, 0.02, 0>, 0.22 + rand(R2) * 0.16 }
-    box { <0, -1, 0>, <2, 1, 0.05> rotate y * rand(R2) * 360 }
-    translate <Lx, 0.0, Lz>
-    texture { pigment { color rgb <0.12, 0.25, 0.07> } normal { bumps 0.3 scale 0.1 } finish { diffuse 0.7 specular 0.3 } }
-  }
+  LilyPad(<Lx, 0, Lz>, 0.22 + rand(R2) * 0.16, rand(R2))
   #declare K = K + 1;
 #end
 

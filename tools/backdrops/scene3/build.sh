@@ -7,4 +7,5 @@ render viaduct.pov "$TMP/render.png" +WT1 +W800 +H800 +A0.3 +AM2 +R2
 # one sharpness with the rest of the set (finer detail than the others had it read as a
 # different kind of picture)
 "$HERE/../soften.sh" "$OUTDIR/picBack3.jpg" 0.45
+grade 3
 veil 3

@@ -141,29 +141,56 @@ object { Land
     finish { diffuse 0.75 specular 0.06 roughness 0.05 }
   }
 }
-// A conifer: every tree its own number of tiers, girth, lean and shade of green, so the
-// forest does not read as one tree stamped out many times.
+// A conifer: every tree its own number of tiers, girth, lean and shade of green; each tier
+// an oval skirt of its own width, tilt and droop, cut ragged at its hem, so the outline
+// breaks into branches rather than a smooth cone.
 #macro Spruce(P, H)
-  #local Tiers = 4 + int(rand(R) * 3.99);
-  #local Girth = 0.15 + rand(R) * 0.09;
+  #local Tiers = 6 + int(rand(R) * 5.99);
+  #local Girth = 0.12 + rand(R) * 0.11;
   #local Pick = rand(R);
   #local Kind = 0;
   #if (Pick >= 0.4) #local Kind = 4; #end
   #if (Pick >= 0.7) #local Kind = 3; #end
   #if (Pick >= 0.95) #local Kind = 5; #end
   union {
+    cylinder { <0, 0, 0>, <0, H * 0.3, 0>, H * 0.018 pigment { color rgb <0.12, 0.08, 0.05> } }
     #local K = 0;
     #while (K < Tiers)
       #local F = K / Tiers;
-      #local Base = 0.10 + F * 0.78;
-      #local Rb = H * Girth * (1.05 - F * 0.8) * (0.85 + rand(R) * 0.3);
-      #local Tip = H * (Base + 0.28 + rand(R) * 0.08);
-      cone { <(rand(R) - 0.5) * H * 0.03, H * Base, (rand(R) - 0.5) * H * 0.03>, Rb, <0, Tip, 0>, 0 }
+      #local Base = 0.16 + F * 0.74;
+      #local Rb = H * Girth * (1.1 - F * 0.9) * (0.75 + rand(R) * 0.5);
+      #local Tip = H * (Base + 0.16 + rand(R) * 0.1);
+      difference {
+        cone { <0, H * Base, 0>, Rb, <0, Tip, 0>, 0 }
+        // the hem cut ragged: notches between the branch ends
+        #local N = 0;
+        #while (N < 5)
+          box { <-Rb * 0.2, H * Base - 1, -Rb * 0.09>, <Rb * 0.2, H * Base + Rb * 0.18, Rb * 0.09>
+            translate x * Rb * 0.95 rotate y * (N * 72 + rand(R) * 40) }
+          #local N = N + 1;
+        #end
+        scale <0.8 + rand(R) * 0.4, 1, 0.8 + rand(R) * 0.4>
+        rotate <(rand(R) - 0.5) * 10, rand(R) * 90, (rand(R) - 0.5) * 10>
+        translate <(rand(R) - 0.5) * H * 0.03, 0, (rand(R) - 0.5) * H * 0.03>
+      }
       #local K = K + 1;
     #end
     texture { Fol[Kind] translate <rand(R) * 50, 0, rand(R) * 50> }
-    scale <0.85 + rand(R) * 0.3, 1, 0.85 + rand(R) * 0.3>
     rotate <(rand(R) - 0.5) * 6, rand(R) * 360, (rand(R) - 0.5) * 6>
+    translate P
+  }
+#end
+// A pine: a bare trunk under a crown of a few flattened clumps.
+#macro Pine(P, H)
+  union {
+    cylinder { <0, 0, 0>, <0, H * 0.8, 0>, H * 0.02 pigment { color rgb <0.30, 0.18, 0.10> } }
+    #local K = 0;
+    #while (K < 5)
+      sphere { 0, 1 scale <H * (0.10 + rand(R) * 0.08), H * 0.06, H * (0.10 + rand(R) * 0.08)>
+        translate <(rand(R) - 0.5) * H * 0.22, H * (0.72 + rand(R) * 0.22), (rand(R) - 0.5) * H * 0.22>
+        texture { Fol[0] translate <rand(R) * 50, 0, 0> } }
+      #local K = K + 1;
+    #end
     translate P
   }
 #end
@@ -194,8 +221,10 @@ object { Land
   #if (vlength(Nrm) > 0 & Nrm.y > 0.55 & vlength(Hit - CamP) > 75)
     #local Hh = 14 + rand(R) * 12;
     #local Sel = rand(R);
-    #if (Sel < 0.5)
-      Spruce(Hit - y * 0.5, Hh * (0.9 + rand(R) * 0.6))
+    #if (Sel < 0.42)
+      Spruce(Hit - y * 0.5, Hh * (0.7 + rand(R) * 0.9))
+    #elseif (Sel < 0.5)
+      Pine(Hit - y * 0.5, Hh * (0.9 + rand(R) * 0.5))
     #else
       #if (Sel < 0.93)
         Broadleaf(Hit - y * 1, Hh, 1 + int(rand(R) * 2.99))
@@ -357,6 +386,21 @@ union {
     #end
     box { <X0 + 0.3, DeckY + 2.35, -1.47>, <X0 + L - 0.3, DeckY + 2.5, 1.47> texture { White } }
     box { <X0 + 0.6, DeckY + 0.5, -1.2>, <X0 + L - 0.6, DeckY + 1.3, 1.2> texture { Under } }
+    // doors near both ends: dark outlines with a window, and grab rails
+    #local Dx = X0 + 1.3;
+    #while (Dx < X0 + L)
+      box { <Dx - 0.55, DeckY + 1.35, -1.49>, <Dx + 0.55, DeckY + 3.9, 1.49> texture { Under } }
+      box { <Dx - 0.47, DeckY + 1.42, -1.5>, <Dx + 0.47, DeckY + 3.82, 1.5> texture { RedBody } }
+      box { <Dx - 0.3, DeckY + 2.9, -1.51>, <Dx + 0.3, DeckY + 3.6, 1.51> texture { Glass } }
+      #local Dx = Dx + L - 2.6;
+    #end
+    // roof vents and the gangway bellows to the next coach
+    #local Vx = X0 + 4;
+    #while (Vx < X0 + L - 3)
+      box { <Vx - 0.5, DeckY + 4.25, -0.4>, <Vx + 0.5, DeckY + 4.5, 0.4> texture { White } }
+      #local Vx = Vx + 4;
+    #end
+    box { <X0 - 0.3, DeckY + 1.5, -1.0>, <X0 + 0.35, DeckY + 4.0, 1.0> texture { Under } }
     // bogies
     #local Bx = X0 + 3;
     #while (Bx < X0 + L)
@@ -382,6 +426,19 @@ union {
     box { <TrainX + 0.6, DeckY + 0.5, -1.2>, <TrainX + 18.4, DeckY + 1.3, 1.2> texture { Under } }
     sphere { <TrainX + 19.05, DeckY + 2.0, -0.9>, 0.22 texture { pigment { color rgb <1, 0.95, 0.8> } finish { emission 1 } } }
     sphere { <TrainX + 19.05, DeckY + 2.0, 0.9>, 0.22 texture { pigment { color rgb <1, 0.95, 0.8> } finish { emission 1 } } }
+    // a yellow nose panel, the cab's side window, a grille and the number plate
+    intersection {
+      box { <TrainX + 17.5, DeckY + 1.3, -1.55>, <TrainX + 19.2, DeckY + 2.3, 1.55> }
+      cylinder { <TrainX, DeckY + 1.8, 0>, <TrainX + 20, DeckY + 1.8, 0>, 2.7 }
+      texture { pigment { color rgb <0.85, 0.62, 0.05> } finish { diffuse 0.7 specular 0.5 roughness 0.01 } }
+    }
+    box { <TrainX + 15.6, DeckY + 2.85, -1.53>, <TrainX + 16.8, DeckY + 3.65, 1.53> texture { Glass } }
+    #local Gx = TrainX + 7;
+    #while (Gx < TrainX + 13)
+      box { <Gx, DeckY + 2.8, -1.53>, <Gx + 0.25, DeckY + 3.8, 1.53> texture { Under } }
+      #local Gx = Gx + 0.5;
+    #end
+    box { <TrainX + 9, DeckY + 1.6, -1.53>, <TrainX + 11, DeckY + 2.1, 1.53> texture { White } }
     // pantograph
     cylinder { <TrainX + 8, DeckY + 4.3, 0>, <TrainX + 10, DeckY + 5.6, 0>, 0.06 texture { Under } }
     cylinder { <TrainX + 12, DeckY + 4.3, 0>, <TrainX + 10, DeckY + 5.6, 0>, 0.06 texture { Under } }

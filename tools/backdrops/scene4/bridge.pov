@@ -234,15 +234,16 @@ object { Tower }
   }
 #end
 
-// vertical hangers from the main cables to the deck edge; the walker stands where the
+// vertical hangers from the main cables to the deck edge, thin (hangers 5 cm, stays 6.5 cm) so
+// they do not fight the board's grid and the pieces' thin shapes; the walker stands where the
 // near side's last few were left out, so none of them runs across the foreground
 #for (i, 0, 3)
   #for (k, 1, 52)
     #declare Zh = -9 - 5 * (k - 1);
     #if (Zh > -52 | Zh < -80)
-    cylinder { <CableX[i], 0.5, Zh>, <CableX[i], SagY(Zh), Zh>, 0.09 texture { Cable } }
+    cylinder { <CableX[i], 0.5, Zh>, <CableX[i], SagY(Zh), Zh>, 0.05 texture { Cable } }
     #end
-    cylinder { <CableX[i], 0.5, -Zh>, <CableX[i], SagY(-Zh), -Zh>, 0.09 texture { Cable } }
+    cylinder { <CableX[i], 0.5, -Zh>, <CableX[i], SagY(-Zh), -Zh>, 0.05 texture { Cable } }
   #end
 #end
 
@@ -252,9 +253,9 @@ object { Tower }
   #for (k, 1, 15)
     #declare Zs = -9 - 9.2 * k;
     #if (k <= 5)
-    cylinder { <CableX[i], TH - 1, -TD>, <CableX[i], 0.8, Zs>, 0.11 texture { Cable } }
+    cylinder { <CableX[i], TH - 1, -TD>, <CableX[i], 0.8, Zs>, 0.065 texture { Cable } }
     #end
-    cylinder { <CableX[i], TH - 1, TD>, <CableX[i], 0.8, -Zs>, 0.11 texture { Cable } }
+    cylinder { <CableX[i], TH - 1, TD>, <CableX[i], 0.8, -Zs>, 0.065 texture { Cable } }
   #end
 #end
 

@@ -12,4 +12,5 @@ render bridge.pov "$TMP/render.png" +WT1 +W1000 +H1000 -A
 # one sharpness with the rest of the set (finer detail than the others had it read as a
 # different kind of picture)
 "$HERE/../soften.sh" "$OUTDIR/picBack4.jpg" 0.63 104
+grade 4
 veil 4

@@ -9,4 +9,7 @@ render arena.pov "$TMP/arena.png" +WT1 +W800 +H800 +A0.2 +AM2 +R2 +UA
 "$TMP/fireworks" "$TMP/arena.png" "$TMP/night.png"
 "$IM" "$TMP/night.png" -sigmoidal-contrast 2x40% "$TMP/graded.png"
 "$HERE/../finish.sh" "$TMP/graded.png" "$OUTDIR/picBack5.jpg" 51 0.15
+# one sharpness with the rest of the set: the setts and the blocks' joints are fine detail
+"$HERE/../soften.sh" "$OUTDIR/picBack5.jpg" 0.45
+grade 5
 veil 5

@@ -15,4 +15,5 @@ render scene9.pov "$TMP/render.png" +WT2 -W800 -H800 +A0.1 +AM2 +R3 +FN8
   -strip -interlace none -sampling-factor 1x1 -quality 90 \
   "jpeg:$OUTDIR/picBack9.jpg"
 
+grade 9
 veil 9

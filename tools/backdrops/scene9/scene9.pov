@@ -378,21 +378,33 @@ difference {
 
 // cypress rows along both paths, and broad trees behind them
 #declare Seed = seed(7077);
+// A cypress is a spindle of sprays: a dark core, and over it some hundred and fifty flat
+// upright tufts, each tilted, sized and shaded on its own, so the outline is ragged and the
+// sun catches the tufts on its side while the gaps between them stay dark.
 #macro Cypress(h)
   #local Fat = 0.95 + rand(Seed) * 0.35;
   #local Kind = FoliageKinds[int(rand(Seed) * 3.99)];
+  #local Rw = h * 0.13 * Fat;
   union {
-    blob {
-      threshold 0.5
-      #local i = 0;
-      #while (i < 9)
-        #local yy = h * (0.12 + 0.09 * i);
-        #local rr = h * 0.13 * Fat * (1 - 0.085 * i);
-        sphere { <rand(Seed) * 0.5 - 0.25, yy, rand(Seed) * 0.5 - 0.25>, rr * (1.55 + rand(Seed) * 0.2), 1 }
-        #local i = i + 1;
-      #end
-      texture { Kind translate <rand(Seed) * 40, 0, 0> }
-    }
+    // the shaded core
+    sphere { <0, 0.5, 0>, 0.5 scale <Rw * 1.5, h * 0.86, Rw * 1.5> translate y * h * 0.1
+      pigment { rgb <0.01, 0.03, 0.01> } finish { ambient 0 diffuse 0.5 } }
+    #local i = 0;
+    #while (i < 150)
+      #local Tt = rand(Seed);
+      #local yy = h * (0.14 + 0.82 * Tt);
+      // the spindle's radius at this height: widest a third of the way up, a point at the top
+      #local rr = Rw * 1.55 * sqrt(max(0.02, (1 - Tt) * (0.35 + Tt)));
+      #local An = rand(Seed) * 360;
+      sphere { 0, 1
+        scale <0.28 + 0.22 * rand(Seed), 0.6 + 0.5 * rand(Seed), 0.16> * h / 11
+        rotate <rand(Seed) * 30 - 15, 0, rand(Seed) * 40 - 20>
+        translate <rr * (0.8 + 0.3 * rand(Seed)), yy, 0>
+        rotate y * An
+        texture { Kind translate <rand(Seed) * 40, 0, 0> }
+      }
+      #local i = i + 1;
+    #end
     cylinder { <0, 0, 0>, <0, h * 0.2, 0>, h * 0.02 pigment { rgb <0.12, 0.08, 0.05> } }
   }
 #end
@@ -444,19 +456,33 @@ difference {
 // flower beds down the middle of both walks
 box { <-11.2, 0, -2000>, <-8.6, 0.35, -50> texture { Flowers } }
 box { <8.6, 0, -2000>, <11.2, 0.35, -50> texture { Flowers translate <7, 0, 3> } }
+// A broad tree is a trunk forking into limbs, each carrying a clump of leaf sprays (small
+// flattened lumps, each its own size, turn and shade) over a dark inner crown, so the crown
+// breaks into lit clumps with shade and sky between them rather than one smooth ball.
 #macro BroadTree(r)
+  #local Kind = FoliageKinds[int(rand(Seed) * 3.99)];
   union {
-    blob {
-      threshold 0.5
+    cylinder { <0, 0, 0>, <0, r * 0.9, 0>, r * 0.08 }
+    sphere { <0, r * 1.35, 0>, r * 0.62 pigment { rgb <0.01, 0.03, 0.01> } finish { ambient 0 diffuse 0.5 } }
+    #local j = 0;
+    #while (j < 7)
+      #local Dir = vrotate(<1, 0, 0>, <0, rand(Seed) * 360, rand(Seed) * 60 + 10>);
+      #local Tip = <0, r * 0.85, 0> + Dir * r * (0.55 + rand(Seed) * 0.35);
+      cylinder { <0, r * 0.8, 0>, Tip, r * 0.04 }
       #local i = 0;
-      #while (i < 26)
-        #local Dir = vrotate(<1, 0, 0>, <0, rand(Seed) * 360, rand(Seed) * 80 - 10>);
-        sphere { <0, r * 1.3, 0> + Dir * r * (0.55 + rand(Seed) * 0.45), r * (0.32 + rand(Seed) * 0.18), 1 }
+      #while (i < 36)
+        #local Off = vrotate(<1, 0, 0>, <0, rand(Seed) * 360, rand(Seed) * 150 - 60>) * r * (0.2 + 0.28 * rand(Seed));
+        sphere { 0, 1
+          scale <0.6 + 0.4 * rand(Seed), 0.35 + 0.2 * rand(Seed), 0.6 + 0.4 * rand(Seed)> * r * 0.14
+          rotate <rand(Seed) * 40 - 20, rand(Seed) * 180, rand(Seed) * 40 - 20>
+          translate Tip + Off + y * r * 0.2
+          texture { Kind translate <rand(Seed) * 40, rand(Seed) * 40, 0> }
+        }
         #local i = i + 1;
       #end
-      texture { FoliageKinds[int(rand(Seed) * 3.99)] }
-    }
-    cylinder { <0, 0, 0>, <0, r, 0>, r * 0.08 pigment { rgb <0.10, 0.07, 0.05> } }
+      #local j = j + 1;
+    #end
+    pigment { rgb <0.10, 0.07, 0.05> }
   }
 #end
 #declare cz = -40;
@@ -479,11 +505,11 @@ sky_sphere {
   pigment {
     gradient y
     color_map {
-      [0.00 rgb <1.00, 0.66, 0.36>]
-      [0.06 rgb <0.96, 0.70, 0.50>]
-      [0.20 rgb <0.56, 0.58, 0.78>]
-      [0.60 rgb <0.20, 0.36, 0.72>]
-      [1.00 rgb <0.12, 0.26, 0.62>]
+      [0.00 rgb <0.96, 0.62, 0.34>]
+      [0.05 rgb <0.86, 0.62, 0.46>]
+      [0.14 rgb <0.38, 0.44, 0.70>]
+      [0.40 rgb <0.13, 0.26, 0.62>]
+      [1.00 rgb <0.07, 0.17, 0.50>]
     }
   }
   pigment {
