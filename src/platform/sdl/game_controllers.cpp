@@ -1,5 +1,8 @@
 #include "platform/sdl/game_controllers.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/controller_map.h"
 #include "core/keys.h"
 
@@ -39,10 +42,9 @@ constexpr SDL_GameControllerButton SdlButton(PadButton button) {
 }  // namespace
 
 int KeyOfControllerButton(Uint8 button) {
-  for (const PadBinding& binding : kPadBindings) {
-    if (SdlButton(binding.button) == button) return binding.key;
-  }
-  return 0;
+  const PadBinding* found = std::find_if(std::begin(kPadBindings), std::end(kPadBindings),
+                                         [button](const PadBinding& b) { return SdlButton(b.button) == button; });
+  return found == std::end(kPadBindings) ? 0 : found->key;
 }
 
 GameControllers::~GameControllers() { Close(); }
