@@ -23,7 +23,7 @@ import { mkdir, readdir, readFile, stat, writeFile } from 'node:fs/promises';
 import { join, resolve } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 
-import { kRoot, kSite, launchBrowser } from '../tests/web/browser.mjs';
+import { kRoot, kShippedSite, kSite, launchBrowser } from '../tests/web/browser.mjs';
 import { serve } from '../tests/web/static_server.mjs';
 
 const kLoads = Number(process.env.PELBO_MEASURE_LOADS ?? 5);
@@ -40,10 +40,12 @@ export const kSlowCpu = 4;
 // ---- the files ----
 const walk = async (dir, prefix = '') => (await Promise.all((await readdir(dir, { withFileTypes: true })).map(
   (e) => (e.isDirectory() ? walk(join(dir, e.name), `${prefix}${e.name}/`) : [`${prefix}${e.name}`])))).flat();
-const files = (await walk(kSite)).filter((f) => !/\.(br|gz)$/.test(f)).sort();
+// The files as shipped; the loads below are timed on the tests' page, which reads the game
+// through the tests' probe.
+const files = (await walk(kShippedSite)).filter((f) => !/\.(br|gz)$/.test(f)).sort();
 let raw = 0, gz = 0, br = 0;
 for (const name of files) {
-  const bytes = await readFile(join(kSite, name));
+  const bytes = await readFile(join(kShippedSite, name));
   const g = gzipSync(bytes, { level: 9 }).length;
   const b = brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
   raw += bytes.length; gz += g; br += b;

@@ -12,6 +12,7 @@
 #include "core/keys.h"
 #include "core/main_bas.h"
 #include "core/timings.h"
+#include "platform/web/page_calls.h"
 #include "platform/web/web_platform.h"
 #include "presentation/screen.h"
 #include "shell/event_loop.h"
@@ -19,35 +20,6 @@
 #include "shell/resume.h"
 
 namespace {
-
-// clang-format off
-// The stage record kept in the page's storage (pelbo_resume.js), taken out as it is read:
-// its length in bytes, then the bytes; empty when there is none or it is stale.
-EM_JS(int, page_stored_stage_length, (), { return lengthBytesUTF8(PelboPage.takeStoredStage()); });
-EM_JS(void, page_stored_stage, (char* out, int size), { stringToUTF8(PelboPage.lastStoredStage, out, size); });
-EM_JS(void, page_store_stage, (const char* record), { PelboPage.storeStage(UTF8ToString(record)); });
-// The player has seen the guide (PelboPage.guideSeen, set before the game starts).
-EM_JS(int, page_guide_seen, (), { return PelboPage.guideSeen ? 1 : 0; });
-EM_JS(void, page_note, (const char* text), { console.warn(UTF8ToString(text)); });
-EM_JS(int, page_hidden, (), { return document.hidden ? 1 : 0; });
-// ?colour-marks in the address: the marks on for this visit, as the desktop's --colour-marks.
-EM_JS(int, page_asks_colour_marks, (), { return PelboPage.asksColourMarks() ? 1 : 0; });
-// The next step of the loop: after ms milliseconds or at the page's next event, whichever
-// comes first (PelboPage.sleep); when ms is negative, at Module.pelboWake() (an awaited
-// picture came) or the page's next event, which a wait for pictures takes too. A later call
-// replaces an earlier one.
-EM_JS(void, page_step_after, (int ms), {
-  const call = ++Module.pelboCall;
-  PelboPage.sleep(ms >= 0 ? ms : 1e9).then(function() { if (call == Module.pelboCall) _pelbo_step(); });
-});
-EM_JS(void, page_loop_start, (), {
-  Module.pelboCall = 0;
-  Module.pelboWake = function() {
-    const call = ++Module.pelboCall;
-    setTimeout(function() { if (call == Module.pelboCall) _pelbo_step(); }, 0);
-  };
-});
-// clang-format on
 
 pelbo::WebPlatform& Platform() {
   static pelbo::WebPlatform platform;  // the page keeps calling in after main returns
@@ -68,7 +40,7 @@ std::string TakeStoredStage() {
 
 // The stage as it is now (the last move's while an action runs), for the page to keep the
 // moment it is hidden, between two steps of the loop; empty on the intro.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* pelbo_stage_record() {
+EMSCRIPTEN_KEEPALIVE const char* pelbo_stage_record() {
   static std::string record;
   record = pelbo::ResumeRecord();
   return record.c_str();
@@ -79,7 +51,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* pelbo_stage_record() {
 constexpr uint32_t kStepBudgetMs = 12;
 
 // One step of the page's loop.
-extern "C" EMSCRIPTEN_KEEPALIVE void pelbo_step() {
+EMSCRIPTEN_KEEPALIVE void pelbo_step() {
   pelbo::WebPlatform& platform = Platform();
   const uint32_t start = platform.Milliseconds();
   while (!pelbo::MainForm.Ended && pelbo::LoopTurn(platform.Milliseconds() + pelbo::kIdleWakeMs)) {
@@ -90,7 +62,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pelbo_step() {
   }
   if (pelbo::MainForm.Ended) {
     // Escape on the intro ends the game, as it closes the desktop window; a page stays open.
-    EM_ASM({ PelboPage.ended(); });
+    page_ended();
     return;
   }
   page_step_after(platform.IdleFor() < 0 ? -1 : std::max(platform.IdleFor(), 1));

@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include "core/main_bas.h"
+#include "platform/web/page_calls.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int held_size[2] = {};
 
 // The picture's pixels (0x00RRGGBB, row after row), its size then in
 // pelbo_test_picture_size(0) and (1); nullptr when the game does not hold it yet.
-extern "C" EMSCRIPTEN_KEEPALIVE const uint32_t* pelbo_test_picture(int which, int index) {
+EMSCRIPTEN_KEEPALIVE const uint32_t* pelbo_test_picture(int which, int index) {
   const pelbo::Surface* picture = HeldPicture(which, index);
   if (picture == nullptr || picture->Width() == 0) return nullptr;
   held_size[0] = picture->Width();
@@ -46,7 +47,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const uint32_t* pelbo_test_picture(int which, in
   return picture->Row(0);
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE int pelbo_test_picture_size(int axis) { return held_size[axis != 0 ? 1 : 0]; }
+EMSCRIPTEN_KEEPALIVE int pelbo_test_picture_size(int axis) { return held_size[axis != 0 ? 1 : 0]; }
 
 // The backdrop pair the current stage shows.
-extern "C" EMSCRIPTEN_KEEPALIVE int pelbo_test_backdrop() { return pelbo::MainBas.BackdropIndex; }
+EMSCRIPTEN_KEEPALIVE int pelbo_test_backdrop() { return pelbo::MainBas.BackdropIndex; }

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "core/main_bas.h"
+#include "platform/web/page_calls.h"
 
-extern "C" EMSCRIPTEN_KEEPALIVE const char* pelbo_test_probe() {
+EMSCRIPTEN_KEEPALIVE const char* pelbo_test_probe() {
   using pelbo::MainBas;
   static std::string json;
   json = "{\"inGame\":" + std::string(MainBas.InGame != 0 ? "true" : "false") +

@@ -6,7 +6,11 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 export const kRoot = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-export const kSite = resolve(kRoot, process.env.PELBO_WEB_BUILD ?? 'build-web', 'site');
+const kBuild = resolve(kRoot, process.env.PELBO_WEB_BUILD ?? 'build-web');
+// The page as shipped, and the tests' page: the same with the probes the tests read the game
+// through (Module._pelbo_test_*), which the shipped page has not.
+export const kShippedSite = resolve(kBuild, 'site');
+export const kSite = resolve(kBuild, 'site-test');
 
 // puppeteer-core is installed by scripts/web into the build folder, not beside this file.
 const npmRequire = createRequire(resolve(kSite, '../npm/package.json'));

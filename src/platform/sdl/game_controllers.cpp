@@ -1,39 +1,50 @@
 #include "platform/sdl/game_controllers.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "core/controller_map.h"
 #include "core/keys.h"
 
 namespace pelbo {
 
 namespace {
 
-constexpr Sint16 kLeanIn = 16000;  // past this a stick leans: one step
-constexpr Sint16 kLeanOut = 8000;  // back within this it rests again
+// The stick's thresholds (core/controller_map.h) on SDL's axis, -32768 .. 32767.
+constexpr Sint16 kLeanIn = static_cast<Sint16>(kStickLeanIn * 32768);
+constexpr Sint16 kLeanOut = static_cast<Sint16>(kStickLeanOut * 32768);
+
+// SDL's name for each button of the game's table.
+constexpr SDL_GameControllerButton SdlButton(PadButton button) {
+  switch (button) {
+    case PadButton::A:
+      return SDL_CONTROLLER_BUTTON_A;
+    case PadButton::X:
+      return SDL_CONTROLLER_BUTTON_X;
+    case PadButton::Y:
+      return SDL_CONTROLLER_BUTTON_Y;
+    case PadButton::Back:
+      return SDL_CONTROLLER_BUTTON_BACK;
+    case PadButton::Start:
+      return SDL_CONTROLLER_BUTTON_START;
+    case PadButton::DpadUp:
+      return SDL_CONTROLLER_BUTTON_DPAD_UP;
+    case PadButton::DpadDown:
+      return SDL_CONTROLLER_BUTTON_DPAD_DOWN;
+    case PadButton::DpadLeft:
+      return SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    case PadButton::DpadRight:
+      return SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+  }
+  return SDL_CONTROLLER_BUTTON_INVALID;
+}
 
 }  // namespace
 
 int KeyOfControllerButton(Uint8 button) {
-  switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-      return kKeyLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-      return kKeyRight;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP:
-      return kKeyUp;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-      return kKeyDown;
-    case SDL_CONTROLLER_BUTTON_A:
-      return kKeyReturn;
-    case SDL_CONTROLLER_BUTTON_X:
-      return kKeyX;
-    case SDL_CONTROLLER_BUTTON_Y:
-      return kKeyC;
-    case SDL_CONTROLLER_BUTTON_START:
-      return kKeySpace;
-    case SDL_CONTROLLER_BUTTON_BACK:
-      return kKeyEscape;
-    default:
-      return 0;
-  }
+  const PadBinding* found = std::find_if(std::begin(kPadBindings), std::end(kPadBindings),
+                                         [button](const PadBinding& b) { return SdlButton(b.button) == button; });
+  return found == std::end(kPadBindings) ? 0 : found->key;
 }
 
 GameControllers::~GameControllers() { Close(); }

@@ -6,7 +6,8 @@
 'use strict';
 
 (() => {
-  const kKeyEnter = 13, kKeySpace = 32, kKeyEscape = 27, kKeyM = 77, kKeyS = 83;
+  const kKeyEnter = PelboFacts.key('Return'), kKeySpace = PelboFacts.key('Space');
+  const kKeyEscape = PelboFacts.key('Escape'), kKeyM = PelboFacts.key('M'), kKeyS = PelboFacts.key('S');
   const kAskFor = 3000;  // milliseconds a control that asks waits for its second tap
   const strip = document.getElementById('controls');
   const buttons = {

@@ -5,14 +5,12 @@
 'use strict';
 
 (() => {
-  const kEnter = 13, kEscape = 27, kSpace = 32, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
-  const kC = 67, kX = 88;
-  // The standard mapping's buttons: A places, X sets aside, Y switches the marks, Back and
-  // Start are Escape and space, the d-pad moves the cursor.
-  const kButtonKeys = new Map([[0, kEnter], [2, kX], [3, kC], [8, kEscape], [9, kSpace],
-                               [12, kUp], [13, kDown], [14, kLeft], [15, kRight]]);
+  const kLeft = PelboFacts.key('Left'), kUp = PelboFacts.key('Up'), kRight = PelboFacts.key('Right');
+  const kDown = PelboFacts.key('Down'), kC = PelboFacts.key('C');
+  // The standard mapping's buttons, each as the key it stands for (the game's controller map).
+  const kButtonKeys = new Map(PelboFacts.pad.buttons.map(({ button, key }) => [button, key]));
   // A stick leans past this, and rests again within the smaller value: one step per lean.
-  const kLeanIn = 0.5, kLeanOut = 0.25;
+  const { leanIn: kLeanIn, leanOut: kLeanOut } = PelboFacts.pad;
 
   const pads = new Map();  // gamepad index -> { pressed: Set of buttons, x, y }
 

@@ -4,7 +4,7 @@
 'use strict';
 
 (() => {
-  const kKeyH = 72;
+  const kKeyH = PelboFacts.key('H');
   const strip = document.getElementById('controls');
   if (!strip) return;
   const button = document.createElement('button');

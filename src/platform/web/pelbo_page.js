@@ -5,9 +5,10 @@
 'use strict';
 
 const PelboPage = (() => {
-  const kWidth = 600, kHeight = 400;
-  const kKeyOther = 0x10000;  // core/keys.h
-  const kKey = 1, kMouseDown = 2, kMouseMove = 3, kHidden = 5, kVisible = 6;
+  const { width: kWidth, height: kHeight } = PelboFacts.image;
+  const { keyOther: kKeyOther } = PelboFacts;
+  const { key: kKey, mouseDown: kMouseDown, mouseMove: kMouseMove, hidden: kHidden, visible: kVisible } = PelboFacts.events;
+  const kKeySpace = PelboFacts.key('Space');
   const canvas = document.getElementById('screen');
   const screen = canvas.getContext('2d');
   const queue = [];
@@ -45,7 +46,7 @@ const PelboPage = (() => {
 
   // Key codes as the game knows them, the browser's keyCode (letters by their upper-case
   // code whatever Shift or Caps Lock say), for the keys the game takes: the codes of its
-  // table of key bindings, which the game hands over as it starts. Until then every key is
+  // table of key bindings (PelboFacts), from the game's start. Until then every key is
   // queued for it (a key pressed while the page loads acts once the game runs; the game
   // drops those it does not take), and the browser keeps its own use of each.
   let gameKeys = null;
@@ -223,7 +224,7 @@ const PelboPage = (() => {
     const code = keyCode(e);
     // A held key repeats; one press is one action (holding M must not flicker the music).
     if (code !== 0 && !e.repeat) {
-      if (!inGame && code === 32) PelboLayout.firstInput();
+      if (!inGame && code === kKeySpace) PelboLayout.firstInput();
       // The browser keeps its shortcuts (Ctrl+R and the like); plain keys belong to the game.
       if (gameKeys && !e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
@@ -337,8 +338,8 @@ const PelboPage = (() => {
         wake = done;
       });
     },
-    // The keys the game takes, by code.
-    setGameKeys(codes) { gameKeys = new Set(codes); },
+    // The game has started: from now on the page takes the game's keys from the browser.
+    gameStarted() { gameKeys = new Set(Object.values(PelboFacts.keys)); },
     // Queues a key press as if typed (the page's controls and game controllers stand in for keys).
     // byPlayer: the player's own press (a control, a controller), which lets sound start.
     pressKey(code, byPlayer = true) {

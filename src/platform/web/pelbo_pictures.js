@@ -7,7 +7,7 @@
 'use strict';
 
 const PelboPictures = (() => {
-  const kPixels = 1, kFile = 2;
+  const { missing: kMissing, pixels: kPixels, file: kFile } = PelboFacts.pictureKinds;
   // Enough that each request's round trip hides behind the others' bytes on a slow network.
   const kAtOnce = 4;
   const kRetryDelays = [500, 1500, 4000, 10000];  // between tries at a picture that did not come
@@ -81,7 +81,7 @@ const PelboPictures = (() => {
       document.body.appendChild(lostNote);
     }
   }
-  const kLost = { kind: 0, width: 0, height: 0, size: 0, data: null };
+  const kLost = { kind: kMissing, width: 0, height: 0, size: 0, data: null };
 
   async function fetchPicture(name) {
     const { url, kind } = source(name);

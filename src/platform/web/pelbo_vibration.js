@@ -6,7 +6,7 @@
 'use strict';
 
 (() => {
-  const kV = 86;
+  const kV = PelboFacts.key('V');
 
   PelboPage.vibrate = (ms) => {
     // Some browsers have no vibration, and some refuse it until the page has been touched.

@@ -1,23 +1,14 @@
 #include "platform/web/web_music.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
+#include "platform/web/page_calls.h"
+
 namespace pelbo {
 
 namespace {
-
-// clang-format off
-EM_JS(void, music_play, (const uint8_t* bytes, int size, int loop), {
-  PelboPage.music.play(HEAPU8.slice(bytes, bytes + size).buffer, loop != 0);
-});
-EM_JS(void, music_stop, (), { PelboPage.music.stop(); });
-EM_JS(void, music_set_gain, (double gain), { PelboPage.music.setGain(gain); });
-EM_JS(void, music_set_heard, (int heard), { PelboPage.music.setHeard(heard != 0); });
-// clang-format on
 
 // Reads a whole file of 1 .. max bytes from the page's file system (the page put the
 // module there before the game started); anything else gives an empty result.

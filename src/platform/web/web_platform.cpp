@@ -1,136 +1,25 @@
 #include "platform/web/web_platform.h"
 
-#include <emscripten/emscripten.h>
-
 #include <algorithm>
 #include <iterator>
 
 #include "core/clock.h"
-#include "core/key_bindings.h"
 #include "core/main_bas.h"
+#include "platform/web/page_calls.h"
 #include "platform/web/page_pictures.h"
 
 namespace pelbo {
 
 namespace {
 
-// The page's event kinds, as pelbo_page.js queues them.
-enum PageEventKind { kPageKey = 1, kPageMouseDown = 2, kPageMouseMove = 3, kPageHidden = 5, kPageVisible = 6 };
-// How the page hands over a picture.
-enum PagePictureKind { kPageMissing = 0, kPagePixels = 1, kPageFile = 2 };
 // No picture of the game is larger; a bigger size is a damaged file.
 constexpr double kLargestPicturePixels = 4096.0 * 4096.0;
-
-// clang-format off
-EM_JS(double, page_now, (), { return performance.now(); });
-EM_JS(double, page_wall_clock, (), { return Date.now(); });
-
-// Fills out[0..5] with the next queued page event (kind, key, button, x, y, touch); 0 when
-// none. A pointer's x and y are the image pixel it is on, -1 off the image: the page lays the
-// image out, as one picture or in parts (index.html).
-EM_JS(int, page_take_event, (double* out), {
-  const e = PelboPage.takeEvent();
-  if (!e) return 0;
-  HEAPF64.set([e.kind, e.key, e.button, e.x, e.y, e.touch ? 1 : 0], out >> 3);
-  return 1;
-});
-
-EM_JS(void, page_game_state,
-      (int in_game, int music_on, int sound_on, int colour_marks, int vibration_on, int progress,
-       int continue_stage), {
-  PelboPage.gameState(in_game != 0, music_on != 0, sound_on != 0, colour_marks != 0, vibration_on != 0,
-                      progress != 0, continue_stage);
-});
-EM_JS(void, page_show_canvas, (), { PelboPage.showCanvas(); });
-EM_JS(void, page_put_pixels, (const uint8_t* rgba, int x, int y, int w, int h), {
-  PelboPage.putPixels(HEAPU8, rgba, x, y, w, h);
-});
-EM_JS(void, page_set_title, (const char* title), { document.title = UTF8ToString(title); });
-EM_JS(void, page_set_icon, (const uint8_t* rgba, int w, int h), { PelboPage.setIcon(HEAPU8, rgba, w, h); });
-EM_JS(void, page_play_wave, (const uint8_t* bytes, int size), { PelboPage.playWave(HEAPU8.slice(bytes, bytes + size)); });
-// pelbo_vibration.js: navigator.vibrate where the browser has it, a controller's rumble.
-EM_JS(void, page_vibrate, (int ms), { if (PelboPage.vibrate) PelboPage.vibrate(ms); });
-EM_JS(void, page_rumble, (int ms), { if (PelboPage.rumble) PelboPage.rumble(ms); });
-EM_JS(void, page_open_url, (const char* url), { PelboPage.openUrl(UTF8ToString(url)); });
-// The keys the page hands to the game: the codes of the game's table of key bindings.
-EM_JS(void, page_game_keys, (const int* codes, int count), {
-  PelboPage.setGameKeys(Array.from(HEAP32.subarray(codes >> 2, (codes >> 2) + count)));
-});
-// The pictures asked for: file name -> the picture once here, null while on its way.
-EM_JS(void, page_pictures_start, (), { Module.pelboPictures = new Map(); });
-// 1 when the page has the picture file `name` (pelbo_pictures.js); else 0, with the picture
-// asked for at once if it was not yet: its arrival calls the game's loop again.
-EM_JS(int, page_picture_at_hand, (const char* name), {
-  const file = UTF8ToString(name);
-  const pictures = Module.pelboPictures;
-  if (pictures.get(file)) return 1;
-  if (!pictures.has(file)) {
-    pictures.set(file, null);
-    PelboPictures.take(file).then(function(picture) {
-      pictures.set(file, picture);
-      Module.pelboWake();
-    });
-  }
-  return 0;
-});
-// out: the kind of the picture file `name` the page has (kPagePixels, kPageFile, or 0 when
-// it is not here), width and height of the pixels, byte size of the file.
-EM_JS(void, page_picture_here, (const char* name, double* out), {
-  const picture = Module.pelboPictures.get(UTF8ToString(name));
-  if (picture) {
-    HEAPF64.set([picture.kind, picture.width, picture.height, picture.size], out >> 3);
-  } else {
-    HEAPF64.set([0, 0, 0, 0], out >> 3);
-  }
-});
-// Copies the picture's RGBA pixels or the file's bytes into out.
-EM_JS(void, page_copy_picture, (const char* name, uint8_t* out), { PelboPictures.copy(UTF8ToString(name), HEAPU8, out); });
-// The copy of `name` the page handed over cannot be used: 1 when the page fetches it again
-// (bypassing caches), 0 when it gives up on it (and says so).
-EM_JS(int, page_refuse_picture, (const char* name, const char* why), {
-  const file = UTF8ToString(name);
-  if (PelboPictures.refuse(file, UTF8ToString(why))) {
-    Module.pelboPictures.delete(file);
-    return 1;
-  }
-  Module.pelboPictures.set(file, { kind: 0, width: 0, height: 0, size: 0 });
-  return 0;
-});
-EM_JS(void, page_fetch_ahead, (const char* name), { PelboPictures.ahead(UTF8ToString(name)); });
-// The settings in the page's storage: 1 with the text (none kept: empty), 0 with why
-// (storage refused, full, or switched off); in Module.pelboSettingsText either way.
-EM_JS(int, page_settings_load, (), {
-  try {
-    Module.pelboSettingsText = localStorage.getItem("pelbo-colors-settings") || "";
-    return 1;
-  } catch (e) {
-    Module.pelboSettingsText = String(e && e.message || e);
-    return 0;
-  }
-});
-EM_JS(int, page_settings_save, (const char* text), {
-  try {
-    localStorage.setItem("pelbo-colors-settings", UTF8ToString(text));
-    return 1;
-  } catch (e) {
-    Module.pelboSettingsText = String(e && e.message || e);
-    return 0;
-  }
-});
-EM_JS(int, page_settings_text_length, (), { return lengthBytesUTF8(Module.pelboSettingsText); });
-EM_JS(void, page_settings_text, (char* out, int size), { stringToUTF8(Module.pelboSettingsText, out, size); });
-EM_JS(int, page_folder_length, (), { return lengthBytesUTF8(PelboPage.folder); });
-EM_JS(void, page_folder, (char* out, int size), { stringToUTF8(PelboPage.folder, out, size); });
-// clang-format on
 
 }  // namespace
 
 WebPlatform::WebPlatform() : canvas_pixels_(static_cast<size_t>(kWindowWidth) * kWindowHeight * 4, 255) {
   page_pictures_start();
-  std::vector<int> keys(std::size(kKeyBindings));
-  std::transform(std::begin(kKeyBindings), std::end(kKeyBindings), keys.begin(),
-                 [](const KeyBinding& binding) { return binding.code; });
-  page_game_keys(keys.data(), static_cast<int>(keys.size()));
+  page_game_started();
 }
 
 uint32_t WebPlatform::Milliseconds() {
