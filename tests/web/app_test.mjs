@@ -359,8 +359,14 @@ describe('the page as an app', () => {
       await page.keyboard.press('Space');
       await waitForGame(page, (s) => s.inGame && !s.inputReady);  // the stage's reveal runs
       await other.bringToFront();
-      const kept = await page.waitForFunction((k) => localStorage.getItem(k), { timeout: 300, polling: 20 }, kStoredStage);
-      assert.match(JSON.parse(await kept.jsonValue()).record, /^PelboColors-stage /);
+      // Kept as the page is hidden, in the same turn: whenever the page is first seen hidden
+      // (a busy machine may take its time), the stage is stored already, while the reveal
+      // would still run for seconds.
+      const kept = await page.waitForFunction((k) => document.hidden && (localStorage.getItem(k) ?? 'nothing kept'),
+                                              { timeout: 20000, polling: 20 }, kStoredStage);
+      const stored = await kept.jsonValue();
+      assert.notEqual(stored, 'nothing kept', 'hidden during the reveal, the stage was not kept at once');
+      assert.match(JSON.parse(stored).record, /^PelboColors-stage /);
       await page.close();
 
       page = await newPage();
