@@ -299,6 +299,24 @@ const PelboPage = (() => {
       if (x1 > x0 && y1 > y0) context.drawImage(canvas, x0, y0, x1 - x0, y1 - y0, x0 - v.x, y0 - v.y, x1 - x0, y1 - y0);
     }
   }
+  function viewCanvas(view) {
+    let part = viewCanvases.get(view.name);
+    if (!part) {
+      part = Object.assign(document.createElement('canvas'), { className: 'view', width: view.w, height: view.h, hidden: true });
+      part.dataset.view = view.name;
+      canvas.after(part);
+      viewCanvases.set(view.name, part);
+    }
+    return part;
+  }
+  // The views a game shows, made while the intro waits for the player: making a canvas and its
+  // first drawing are slow on a slow phone, and the first stage has enough to do.
+  function prepareGameViews() {
+    for (const view of PelboLayout.gameViews() ?? []) {
+      const part = viewCanvas(view);
+      if (part.hidden) part.getContext('2d').drawImage(canvas, view.x, view.y, view.w, view.h, 0, 0, view.w, view.h);
+    }
+  }
   function showViews(views) {
     const whole = views.length === 1 && views[0].name === 'whole';
     const shown = PelboLayout.shown();
@@ -308,13 +326,7 @@ const PelboPage = (() => {
     }
     canvas.style.visibility = whole && shown ? 'visible' : 'hidden';
     partViews = whole ? [] : views.map((view) => {
-      let part = viewCanvases.get(view.name);
-      if (!part) {
-        part = Object.assign(document.createElement('canvas'), { className: 'view', width: view.w, height: view.h });
-        part.dataset.view = view.name;
-        canvas.after(part);
-        viewCanvases.set(view.name, part);
-      }
+      const part = viewCanvas(view);
       PelboLayout.place(part, view.left, view.top, view.width, view.height);
       return { view, canvas: part, context: part.getContext('2d') };
     });
@@ -427,6 +439,7 @@ const PelboPage = (() => {
       flush();  // the canvas shows with its picture on it
       running = true;
       if (!PelboPage.firstFrame) {
+        (window.requestIdleCallback ?? setTimeout)(prepareGameViews);
         PelboPage.firstFrame = performance.now();
         PelboLayout.introDone();
       }
