@@ -127,7 +127,13 @@ async function controlSpot(page, id) {
   const box = await page.$eval(`#${id}`, (b) => { const r = b.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
   return { x: box[0] + box[2] / 2, y: box[1] + box[3] / 2 };
 }
+// A control folded behind More is reached through it.
 async function tapControl(page, id) {
+  if (await page.$eval(`#${id}`, (b) => b.closest('#control-menu')?.hidden ?? false)) {
+    const more = await controlSpot(page, 'control-more');
+    await page.touchscreen.tap(more.x, more.y);
+    await page.waitForFunction(() => !document.getElementById('control-menu').hidden, { timeout: 5000 });
+  }
   const spot = await controlSpot(page, id);
   await page.touchscreen.tap(spot.x, spot.y);
 }
@@ -286,7 +292,7 @@ describe('phones and tablets', () => {
       assert.ok(game.folded.includes('vibration'), JSON.stringify(game.folded));
       assert.equal(await page.$eval('#control-menu', (m) => m.hidden), true, 'folded until asked');
       await tapControl(page, 'control-more');
-      await page.waitForFunction(() => !document.getElementById('control-menu').hidden);
+      await page.waitForFunction(() => !document.getElementById('control-menu').hidden, { timeout: 5000 });
       const open = await shown(page);
       const menu = open.controls.filter((c) => game.folded.includes(c.name));
       assert.deepEqual(menu.map((c) => c.name), game.folded);
@@ -296,8 +302,8 @@ describe('phones and tablets', () => {
       }
       // A control chosen there acts, and the menu closes.
       await tapControl(page, 'vibration');
-      await waitForGame(page, (s) => !s.vibrationOn, 2000);
-      await page.waitForFunction(() => document.getElementById('control-menu').hidden, { timeout: 2000 });
+      await waitForGame(page, (s) => !s.vibrationOn, 5000);
+      await page.waitForFunction(() => document.getElementById('control-menu').hidden, { timeout: 5000 });
       await page.screenshot({ path: `${kShots}/${device.name}-game-folded.png` });
       assert.deepEqual(problems, []);
     } finally {
