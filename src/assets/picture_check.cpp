@@ -70,15 +70,20 @@ PicturesState CheckPictures(const std::vector<std::string>& asked) {
     std::transform(asked.begin(), asked.end(), files.begin(), ShownFile);
     if (!platform.PicturesAtHand(files)) return PicturesState::Coming;
     bool refused = false, lost_other = false;
-    int lost_pair = -1;
+    int lost_pair = -1, checked = 0;
     for (const std::string& file : files) {
       if (!MainForm.VerifiedPictures.contains(file) && !MainForm.LostPictures.contains(file)) {
+        // One handed-over picture a call: decoding a stage's pictures at once would hold a
+        // slow phone's page for a long moment. The caller asks again at its next turn (at
+        // once: they are all at hand).
+        if (checked > 0) return PicturesState::Coming;
         Surface pixels;
         std::vector<uint8_t> bytes;
         if (!platform.SuppliedPicture(file, pixels, bytes)) {
           MainForm.VerifiedPictures.insert(file);  // the program's own
           continue;
         }
+        ++checked;
         const std::string why = CheckCopy(file, pixels, bytes);
         if (why.empty()) {
           MainForm.VerifiedPictures.insert(file);

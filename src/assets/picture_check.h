@@ -10,7 +10,7 @@
 namespace pelbo {
 
 enum class PicturesState {
-  Coming,  // the platform is still fetching one of them
+  Coming,  // the platform is still fetching one of them, or they are checked one a turn
   Ready,   // all here and good (or the program's own)
   Lost,    // one cannot be had, and no other picture stands in for it
 };

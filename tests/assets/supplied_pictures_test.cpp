@@ -70,10 +70,10 @@ class FetchingPlatform : public ScriptedPlatform {
   bool PicturesAtHand(const std::vector<std::string>& names) override {
     if (!coming.empty() &&
         std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.starts_with(coming); })) {
-      return false;
+      return at_hand = false;
     }
     here.insert(names.begin(), names.end());
-    return true;
+    return at_hand = true;
   }
 
   enum class Damage { Truncated, Html, Resized };
@@ -84,7 +84,7 @@ class FetchingPlatform : public ScriptedPlatform {
   std::vector<std::string> asked, ahead;
   std::set<std::string> here;
   std::string missing, coming;
-  bool strict = false;
+  bool strict = false, at_hand = true;
   uint32_t seed = 12345;
 };
 
@@ -100,9 +100,10 @@ class SuppliedPicturesTest : public ::testing::Test {
   void Run(uint32_t ms) {
     const uint32_t until = os.Milliseconds() + ms;
     while (!MainForm.Ended && (MainForm.Running.Running() || static_cast<int32_t>(until - os.Milliseconds()) > 0)) {
-      // Nothing more comes before `until`, or before the pictures an action waits for.
-      if (!LoopTurn(until) &&
-          (!MainForm.Running.Running() || MainForm.Running.Waiting().kind == PendingWait::Kind::Pictures)) {
+      // Nothing more comes before `until`, or before the pictures an action waits for (a wait
+      // for pictures at hand checks one a turn, as a page calls again at once).
+      if (!LoopTurn(until) && (!MainForm.Running.Running() ||
+                               (MainForm.Running.Waiting().kind == PendingWait::Kind::Pictures && !os.at_hand))) {
         break;
       }
     }
@@ -128,6 +129,18 @@ TEST_F(SuppliedPicturesTest, TheIntroWaitsForNothingAndTheFirstStageBackdropsAre
     EXPECT_EQ(veiled, "picBackB" + std::to_string(MainBas.BackdropIndex) + ".jpg") << "seed " << seed;
     EXPECT_EQ(GamePictureFiles(MainBas.BackdropIndex), os.ahead);
   }
+}
+
+// Decoding a stage's pictures at once would hold a slow phone's page for a long moment.
+TEST_F(SuppliedPicturesTest, PicturesHandedOverAreCheckedOneACall) {
+  const std::vector<std::string> files = {"picPlayground.png", VeiledBackdropFile(2), BackdropFile(2)};
+  for (size_t checked = 1; checked < files.size(); ++checked) {
+    EXPECT_EQ(CheckPictures(files), PicturesState::Coming);
+    EXPECT_EQ(MainForm.VerifiedPictures.size(), checked);
+  }
+  EXPECT_EQ(CheckPictures(files), PicturesState::Ready);
+  EXPECT_EQ(MainForm.VerifiedPictures.size(), files.size());
+  EXPECT_EQ(CheckPictures(files), PicturesState::Ready) << "nothing is checked twice";
 }
 
 TEST_F(SuppliedPicturesTest, WhileTheTitleWaitsTheFirstStagesPicturesAreDecodedAsTheyArrive) {

@@ -21,8 +21,11 @@ const probe = () => page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._p
 const music = () => page.evaluate(() => PelboPage.music.state());
 
 // Canvas pixels of an image rectangle, as RGBA bytes.
-const canvasPixels = (x, y, w, h) => page.evaluate((x, y, w, h) => Array.from(
-  document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data), x, y, w, h);
+// What the game has presented reaches the canvas in a task of its own, just after its step.
+const canvasPixels = (x, y, w, h) => page.evaluate(async (x, y, w, h) => {
+  await PelboPage.presented();
+  return Array.from(document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data);
+}, x, y, w, h);
 
 // The largest difference of any colour channel between the canvas and a picture file of the
 // page's folder, over an image rectangle (the browser decodes the picture on its own).
@@ -36,6 +39,7 @@ const differenceFromPicture = (file, x, y, w, h) => page.evaluate(async (file, x
   const context = scratch.getContext('2d');
   context.drawImage(picture, 0, 0);
   const want = context.getImageData(x, y, w, h).data;
+  await PelboPage.presented();
   const got = document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data;
   let worst = 0;
   for (let i = 0; i < want.length; i++) worst = Math.max(worst, Math.abs(want[i] - got[i]));

@@ -3,7 +3,8 @@
 // picture the game holds equal to its source file pixel for pixel; the first stage's
 // backdrop pair fetched while the intro shows; a picture that does not come at first
 // waited for, with a note, and the game going on once it comes; precompressed twins that
-// are their files. Build the page first (scripts/web).
+// are their files; from a key or tap while the game waits for its files, a sign of the bytes
+// coming. Build the page first (scripts/web).
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -12,7 +13,7 @@ import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 
 import { kRoot, kSite, launchBrowser } from './browser.mjs';
 import { serve } from './static_server.mjs';
-import { seenGuide } from './game_page.mjs';
+import { seenGuide, sleep } from './game_page.mjs';
 
 const kPictures = join(kRoot, 'assets/pictures');
 let server, chromium;
@@ -52,6 +53,7 @@ const canvasAgainstSource = (page, file, x, y, w, h) => page.evaluate(async (fil
   const scratch = Object.assign(document.createElement('canvas'), { width: picture.width, height: picture.height });
   scratch.getContext('2d').drawImage(picture, 0, 0);
   const want = scratch.getContext('2d').getImageData(x, y, w, h).data;
+  await PelboPage.presented();
   const got = document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data;
   let worst = 0;
   for (let i = 0; i < want.length; i++) worst = Math.max(worst, Math.abs(want[i] - got[i]));
@@ -215,6 +217,36 @@ describe('the web page loads', () => {
       assert.equal(failures, 2);
       // The failed requests are the browser's own complaints; nothing else went wrong.
       assert.deepEqual(problems.filter((p) => !p.includes('ERR_CONNECTION_FAILED')), []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('a key while the stage\'s pictures are coming shows the progress sign in its own event; it counts the bytes and goes when the stage shows', async () => {
+    let release;
+    const released = new Promise((resolve) => { release = resolve; });
+    const { page, problems } = await openPage((path) => (/^\/pictures\/picBack/.test(path) ? released.then(() => true) : true));
+    try {
+      await page.goto(server.url);
+      await page.waitForFunction(() => typeof PelboPage === 'object' && PelboPage.firstFrame > 0, { timeout: 15000 });
+      await page.evaluate(() => {
+        const sign = document.getElementById('progress');
+        window.seen = { counts: [] };
+        // After the page's own handler, in the same event.
+        addEventListener('keydown', () => { window.seen.inEvent ??= !sign.hidden; });
+        new MutationObserver(() => window.seen.counts.push(sign.querySelector('.count').textContent))
+          .observe(sign, { subtree: true, childList: true, characterData: true });
+      });
+      await page.keyboard.press('Space');
+      assert.equal(await page.evaluate(() => window.seen.inEvent), true, 'the sign shows in the key\'s own event');
+      await sleep(300);
+      assert.equal(await page.evaluate(inGameDealt), false, 'the stage waits for its pictures');
+      release();
+      await page.waitForFunction(inGameDealt, { timeout: 20000 });
+      assert.equal(await page.$eval('#progress', (p) => p.hidden), true, 'the sign is gone');
+      const counts = await page.evaluate(() => window.seen.counts);
+      assert.ok(new Set(counts).size > 1, `the count moved with the bytes: ${counts}`);
+      assert.deepEqual(problems, []);
     } finally {
       await page.close();
     }

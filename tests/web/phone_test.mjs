@@ -20,14 +20,12 @@ const kTarget = 44;  // CSS pixels: the least a finger hits surely
 // Each device and the least board cell (CSS pixels) it must show in a game: the goals for
 // phones upright, and elsewhere the size the page gave before phones had a lay-out of their own.
 const kDevices = [
-  { name: 'phone-320x568', width: 320, height: 568, ratio: 2, touch: true, cell: 38,
-    todo: 'eight controls take a second row: the board cell is 36 px' },
+  { name: 'phone-320x568', width: 320, height: 568, ratio: 2, touch: true, cell: 38 },
   { name: 'phone-360x740', width: 360, height: 740, ratio: 3, touch: true, cell: 44 },
   { name: 'phone-390x844', width: 390, height: 844, ratio: 3, touch: true, cell: 44 },
   { name: 'phone-412x915', width: 412, height: 915, ratio: 2.625, touch: true, cell: 44 },
   { name: 'phone-844x390', width: 844, height: 390, ratio: 3, touch: true, cell: 46.8 },
-  { name: 'phone-480x320', width: 480, height: 320, ratio: 2, touch: true, cell: 33.2,
-    todo: 'eight controls: New game runs into the tap hint on the intro' },
+  { name: 'phone-480x320', width: 480, height: 320, ratio: 2, touch: true, cell: 33.2 },
   { name: 'tablet-768x1024', width: 768, height: 1024, ratio: 2, touch: true, cell: 61.4 },
   { name: 'tablet-1024x768', width: 1024, height: 768, ratio: 2, touch: true, cell: 72 },
   { name: 'desktop-1280x800', width: 1280, height: 800, ratio: 1, touch: false, cell: 96 },
@@ -55,7 +53,9 @@ const shown = (page) => page.evaluate(() => {
   const controls = [...document.querySelectorAll('.page-control')].filter((b) => b.offsetParent !== null)
     .map((b) => ({ name: b.id, ...box(b) }));
   const hint = document.getElementById('hint');
-  return { views, controls, hint: hint.hidden ? null : { name: 'hint', ...box(hint) }, cell: PelboLayout.cell(),
+  // The controls folded behind More, shown or not.
+  const folded = [...document.querySelectorAll('#control-menu .page-control')].filter((b) => !b.hidden).map((b) => b.id);
+  return { views, controls, folded, hint: hint.hidden ? null : { name: 'hint', ...box(hint) }, cell: PelboLayout.cell(),
            scrollWidth: document.documentElement.scrollWidth, scrollHeight: document.documentElement.scrollHeight };
 });
 
@@ -127,7 +127,13 @@ async function controlSpot(page, id) {
   const box = await page.$eval(`#${id}`, (b) => { const r = b.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
   return { x: box[0] + box[2] / 2, y: box[1] + box[3] / 2 };
 }
+// A control folded behind More is reached through it.
 async function tapControl(page, id) {
+  if (await page.$eval(`#${id}`, (b) => b.closest('#control-menu')?.hidden ?? false)) {
+    const more = await controlSpot(page, 'control-more');
+    await page.touchscreen.tap(more.x, more.y);
+    await page.waitForFunction(() => !document.getElementById('control-menu').hidden, { timeout: 5000 });
+  }
   const spot = await controlSpot(page, id);
   await page.touchscreen.tap(spot.x, spot.y);
 }
@@ -155,16 +161,21 @@ describe('phones and tablets', () => {
   });
 
   for (const device of kDevices) {
-    // A device marked todo still runs and reports, without failing the run, until the
-    // strip's lay-out makes room for the guide's and vibration's controls there.
-    test(`${device.name}: the intro whole, a game with cells of ${device.cell} px or more, targets a finger's size`, { todo: device.todo }, async () => {
+    test(`${device.name}: the intro whole, a game with cells of ${device.cell} px or more, targets a finger's size`, async () => {
       const page = await openOn(device);
       try {
         const intro = await shown(page);
         assert.deepEqual(intro.views.map((v) => v.name), ['whole']);
         // New game, intro, guide, music, sound, full screen, and the colour marks' and
-        // vibration's switches (continue shows only once a stage past the first is reached).
-        assert.equal(intro.controls.length, device.touch ? 8 : 0, JSON.stringify(intro.controls));
+        // vibration's switches (continue shows only once a stage past the first is reached),
+        // in one line: where they do not fit, the last fold behind More.
+        const more = intro.controls.some((c) => c.name === 'control-more');
+        assert.equal(intro.controls.length - (more ? 1 : 0) + intro.folded.length, device.touch ? 8 : 0, JSON.stringify(intro));
+        assert.equal(more, intro.folded.length > 0, 'More shows exactly when controls are folded');
+        if (device.touch) {
+          const line = (side) => new Set(intro.controls.map((c) => Math.round(c[side]))).size === 1;
+          assert.ok(line('top') || line('left'), 'the controls in one line');
+        }
         assert.equal(!!intro.hint, device.touch, 'the page tells a finger to tap');
         if (device.touch) {
           assert.match(await page.$eval('#hint', (h) => h.textContent), /^Tap/);
@@ -266,6 +277,34 @@ describe('phones and tablets', () => {
       // New game starts a game from the intro at once.
       await tapControl(page, 'control-play');
       await waitForGame(page, (s) => s.inGame, 1000);
+      assert.deepEqual(problems, []);
+    } finally {
+      await page.close();
+    }
+  });
+
+  test('on the narrowest phone the controls that do not fit fold behind More, which shows them a finger\'s size', async () => {
+    const device = kDevices[0];
+    const page = await openOn(device);
+    try {
+      await startGame(page, device);
+      const game = await shown(page);
+      assert.ok(game.folded.includes('vibration'), JSON.stringify(game.folded));
+      assert.equal(await page.$eval('#control-menu', (m) => m.hidden), true, 'folded until asked');
+      await tapControl(page, 'control-more');
+      await page.waitForFunction(() => !document.getElementById('control-menu').hidden, { timeout: 5000 });
+      const open = await shown(page);
+      const menu = open.controls.filter((c) => game.folded.includes(c.name));
+      assert.deepEqual(menu.map((c) => c.name), game.folded);
+      for (const c of menu) {
+        assert.ok(c.right - c.left >= kTarget && c.bottom - c.top >= kTarget, `${c.name} is a finger's size`);
+        assert.ok(c.left >= 0 && c.top >= 0 && c.right <= device.width && c.bottom <= device.height, `${c.name} is on the screen`);
+      }
+      // A control chosen there acts, and the menu closes.
+      await tapControl(page, 'vibration');
+      await waitForGame(page, (s) => !s.vibrationOn, 5000);
+      await page.waitForFunction(() => document.getElementById('control-menu').hidden, { timeout: 5000 });
+      await page.screenshot({ path: `${kShots}/${device.name}-game-folded.png` });
       assert.deepEqual(problems, []);
     } finally {
       await page.close();

@@ -24,6 +24,50 @@
   buttons.resume.append('Continue', Object.assign(document.createElement('span'), { className: 'state' }));
   buttons.play.after(buttons.resume);
 
+  // More: on the narrowest screens the controls that do not fit in the strip's one line fold
+  // into a menu beside More, the line's last place (the lay-out says how many:
+  // PelboLayout.onFold); More opens and closes it, and a control chosen there, or a tap
+  // elsewhere, closes it.
+  buttons.more = Object.assign(document.createElement('button'), { id: 'control-more', className: 'page-control',
+                                                                    tabIndex: -1, hidden: true });
+  buttons.more.append('More', Object.assign(document.createElement('span'), { className: 'state' }, { textContent: '…' }));
+  strip.append(buttons.more);
+  const menu = Object.assign(document.createElement('div'), { id: 'control-menu', hidden: true });
+  strip.after(menu);
+  function fold(count, box) {
+    // Every control but More, in order: those in the strip, then those folded.
+    const all = [...strip.children].filter((c) => c !== buttons.more).concat([...menu.children]);
+    const shown = all.filter((c) => !c.hidden);
+    const from = count > 0 && count <= shown.length ? all.indexOf(shown[shown.length - count]) : all.length;
+    if (all.slice(from).some((c, i) => menu.children[i] !== c) || menu.childElementCount !== all.length - from) {
+      for (const c of all.slice(0, from)) buttons.more.before(c);
+      menu.append(...all.slice(from));
+    }
+    if (buttons.more.hidden !== (from === all.length)) buttons.more.hidden = from === all.length;
+    if (buttons.more.hidden) menu.hidden = true;
+    if (box) menu.style.setProperty('--control', `${box.size}px`);
+    if (!menu.hidden) placeMenu();
+  }
+  // The menu in a row beside More: above it in a strip along the bottom, to its left in a
+  // strip down the side; within the screen.
+  function placeMenu() {
+    const more = buttons.more.getBoundingClientRect(), gap = 6;
+    const count = [...menu.children].filter((c) => !c.hidden).length;
+    const width = count * (more.width + gap) + gap, height = more.height + 2 * gap;
+    const side = strip.offsetHeight > strip.offsetWidth;
+    const left = side ? more.left - width : more.right + gap - width, top = side ? more.top - gap : more.top - height;
+    Object.assign(menu.style, { left: `${Math.max(0, left)}px`, top: `${Math.max(0, Math.min(top, innerHeight - height))}px`,
+                                width: `${width}px`, height: `${height}px` });
+  }
+  PelboLayout.onFold = fold;
+  const closeMenu = () => { menu.hidden = true; };
+  // A control chosen in the menu acts first (its own handlers), then the menu closes.
+  menu.addEventListener('click', () => setTimeout(closeMenu, 0), true);
+  menu.addEventListener('pointerup', () => setTimeout(closeMenu, 0), true);
+  addEventListener('pointerdown', (e) => {
+    if (!menu.hidden && !menu.contains(e.target) && !buttons.more.contains(e.target)) closeMenu();
+  }, true);
+
   // A control's words: the first line, and the second in the bold state colour. Its spoken
   // name is the same words, as no label replaces them.
   function say(button, first, second) {
@@ -98,6 +142,10 @@
     [buttons.music, () => PelboPage.pressKey(kKeyM)],
     [buttons.sound, () => PelboPage.pressKey(kKeyS)],
     [buttons.full, toggleFullScreen],
+    [buttons.more, () => {
+      menu.hidden = !menu.hidden;
+      if (!menu.hidden) placeMenu();
+    }],
   ]);
   const pressed = new Map();  // pointerId -> the button it went down on
   const inside = (button, e) => {

@@ -20,6 +20,7 @@
     e.stopPropagation();
     if (!PelboPage.game.inGame) PelboPage.pressKey(kKeyH);
   });
-  PelboPage.watchGame((game) => { button.disabled = game.inGame; });
+  // It acts on the intro alone: in a game its place in the strip goes to the others.
+  PelboPage.watchGame((game) => { button.hidden = game.inGame; });
   strip.insertBefore(button, document.getElementById('control-music'));
 })();

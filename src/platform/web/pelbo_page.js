@@ -218,13 +218,19 @@ const PelboPage = (() => {
     }).catch(() => {});
   }
 
+  // The game starts at once on a first key or tap: its program runs and has every picture
+  // it asked for (else the page shows its progress sign at once).
+  // (Events that came before this script are handled while it runs, before PelboPage is set.)
+  let running = false;  // the program has drawn its first frame
+  const gameReady = () => running && typeof PelboPictures === 'object' && !PelboPictures.waiting();
+
   // ---- input ----
   // The event reaches the game first; sound starting (or failing to) can never hold it back.
   function onKeyDown(e) {
     const code = keyCode(e);
     // A held key repeats; one press is one action (holding M must not flicker the music).
     if (code !== 0 && !e.repeat) {
-      if (!inGame && code === kKeySpace) PelboLayout.firstInput();
+      if (!inGame && code === kKeySpace) PelboLayout.firstInput(!gameReady());
       // The browser keeps its shortcuts (Ctrl+R and the like); plain keys belong to the game.
       if (gameKeys && !e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
       push({ kind: kKey, key: code, button: 0, x: 0, y: 0 });
@@ -244,7 +250,7 @@ const PelboPage = (() => {
     if (e.pointerType !== 'mouse') fingersDown++;
     if (e.button <= 2 && !onControls(e)) {
       e.preventDefault();
-      if (!inGame) PelboLayout.firstInput();
+      if (!inGame) PelboLayout.firstInput(!gameReady());
       push(pointer(kMouseDown, e, e.button + 1));
     }
     startAudio();
@@ -294,6 +300,24 @@ const PelboPage = (() => {
       if (x1 > x0 && y1 > y0) context.drawImage(canvas, x0, y0, x1 - x0, y1 - y0, x0 - v.x, y0 - v.y, x1 - x0, y1 - y0);
     }
   }
+  function viewCanvas(view) {
+    let part = viewCanvases.get(view.name);
+    if (!part) {
+      part = Object.assign(document.createElement('canvas'), { className: 'view', width: view.w, height: view.h, hidden: true });
+      part.dataset.view = view.name;
+      canvas.after(part);
+      viewCanvases.set(view.name, part);
+    }
+    return part;
+  }
+  // The views a game shows, made while the intro waits for the player: making a canvas and its
+  // first drawing are slow on a slow phone, and the first stage has enough to do.
+  function prepareGameViews() {
+    for (const view of PelboLayout.gameViews() ?? []) {
+      const part = viewCanvas(view);
+      if (part.hidden) part.getContext('2d').drawImage(canvas, view.x, view.y, view.w, view.h, 0, 0, view.w, view.h);
+    }
+  }
   function showViews(views) {
     const whole = views.length === 1 && views[0].name === 'whole';
     const shown = PelboLayout.shown();
@@ -303,13 +327,7 @@ const PelboPage = (() => {
     }
     canvas.style.visibility = whole && shown ? 'visible' : 'hidden';
     partViews = whole ? [] : views.map((view) => {
-      let part = viewCanvases.get(view.name);
-      if (!part) {
-        part = Object.assign(document.createElement('canvas'), { className: 'view', width: view.w, height: view.h });
-        part.dataset.view = view.name;
-        canvas.after(part);
-        viewCanvases.set(view.name, part);
-      }
+      const part = viewCanvas(view);
       PelboLayout.place(part, view.left, view.top, view.width, view.height);
       return { view, canvas: part, context: part.getContext('2d') };
     });
@@ -318,6 +336,32 @@ const PelboPage = (() => {
     copyToViews(0, 0, kWidth, kHeight);
   }
   PelboLayout.onViews = showViews;
+
+  // ---- presenting ----
+  // A task of its own, soon: a message to the page itself comes before any timer.
+  const tasks = [];
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => tasks.shift()?.();
+  function soon(task) {
+    tasks.push(task);
+    channel.port2.postMessage(0);
+  }
+  let pending = null;  // the rectangle the game has presented since the last flush
+  let pixels = null;   // where the game's image lies: { heap, rgba }
+  let onPresented = [];  // waiting for the pending rectangle to be on the page
+  function flush() {
+    const waiting = onPresented;
+    onPresented = [];
+    waiting.forEach((resolve) => soon(resolve));
+    if (!pending) return;
+    const { x0, y0, x1, y1 } = pending;
+    pending = null;
+    // The program's memory may have grown since: its current view of it.
+    const heap = typeof Module === 'object' && Module.HEAPU8 ? Module.HEAPU8 : pixels.heap;
+    const image = new ImageData(new Uint8ClampedArray(heap.buffer, pixels.rgba, kWidth * kHeight * 4), kWidth, kHeight);
+    screen.putImageData(image, 0, 0, x0, y0, x1 - x0, y1 - y0);
+    copyToViews(x0, y0, x1 - x0, y1 - y0);
+  }
   PelboLayout.layOut();
 
   const gameWatchers = [];
@@ -330,11 +374,13 @@ const PelboPage = (() => {
     playWave,
     takeEvent() { return queue.shift(); },
     // Resolves after ms milliseconds, or sooner when the page queues an event.
+    // The game's step always runs in a task of its own, never inside the event that woke it:
+    // the page's thread comes back to the browser between the two.
     sleep(ms) {
       return new Promise((resolve) => {
-        if (queue.length) { resolve(); return; }
+        if (queue.length) { soon(resolve); return; }
         const timer = setTimeout(done, ms);
-        function done() { clearTimeout(timer); wake = null; resolve(); }
+        function done() { clearTimeout(timer); wake = null; soon(resolve); }
         wake = done;
       });
     },
@@ -370,15 +416,31 @@ const PelboPage = (() => {
       else window.open(url, '_blank', 'noopener');
     },
     audioState: () => (audio ? audio.state : 'none'),
+    // The game presents the rectangle x, y, w x h of its image (rgba in the program's memory
+    // heap). It goes on the page in a task of its own once the game's step is over: the
+    // canvas's work does not lengthen the step, and the presents of one step are one.
     putPixels(heap, rgba, x, y, w, h) {
-      const image = new ImageData(new Uint8ClampedArray(heap.buffer, rgba, kWidth * kHeight * 4), kWidth, kHeight);
-      screen.putImageData(image, 0, 0, x, y, w, h);
-      copyToViews(x, y, w, h);
+      if (!pending) {
+        pending = { x0: x, y0: y, x1: x + w, y1: y + h };
+        soon(flush);
+      } else {
+        pending.x0 = Math.min(pending.x0, x);
+        pending.y0 = Math.min(pending.y0, y);
+        pending.x1 = Math.max(pending.x1, x + w);
+        pending.y1 = Math.max(pending.y1, y + h);
+      }
+      pixels = { heap, rgba };
       // A whole new screen in a game: the stage is on the screen.
       if (w === kWidth && h === kHeight && inGame) PelboLayout.stageShown();
     },
+    // Resolves once what the game has presented so far is on the page (for the page's tests,
+    // which read the canvas).
+    presented() { return new Promise((resolve) => (pending ? onPresented.push(resolve) : resolve())); },
     showCanvas() {
+      flush();  // the canvas shows with its picture on it
+      running = true;
       if (!PelboPage.firstFrame) {
+        (window.requestIdleCallback ?? setTimeout)(prepareGameViews);
         PelboPage.firstFrame = performance.now();
         PelboLayout.introDone();
       }

@@ -18,8 +18,8 @@ const PelboPictures = (() => {
   const running = new Set();   // names being fetched
   const needed = new Set();    // names the game has waited for
   let idleWaiters = [];
-  let beyondIntro;
-  const askedBeyondIntro = new Promise((resolve) => { beyondIntro = resolve; });
+  let beyondIntro, askedBeyond = false;
+  const askedBeyondIntro = new Promise((resolve) => { beyondIntro = () => { askedBeyond = true; resolve(); }; });
 
   // Where a picture lies, by the name of the file the program would carry.
   function source(name) {
@@ -193,6 +193,9 @@ const PelboPictures = (() => {
     // Resolves once the game has asked for a picture other than the intro screen: it asks
     // for the first stage's just after the intro's first frame.
     askedBeyondIntro: () => askedBeyondIntro,
+    // True while a picture asked for is still coming, or before the game has asked for the
+    // first stage's: a game started now would wait for the network.
+    waiting: () => running.size > 0 || urgent.length > 0 || ahead.length > 0 || !askedBeyond,
     // Resolves once nothing is being fetched or waits to be.
     idle() {
       return new Promise((resolve) => {
