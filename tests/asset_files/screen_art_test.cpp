@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "tests/support/art_measures.h"
 #include "tests/support/asset_image.h"
@@ -225,6 +226,23 @@ TEST_F(IntroArt, RiderPaintingIsLitByTheSunset) {
     const double cool = ShareOf(intro, part.r, [](Pixel p) { return CieLightness(p) > 25 && p.b > p.r + 5; });
     EXPECT_GT(warm, 0.2) << part.what;
     EXPECT_GT(cool, 0.05) << part.what;
+  }
+}
+
+// The horse's hindquarters are one form from the croup to the gaskin: along every row across
+// the haunch the coat darkens only where it turns from the sun, never in a band with lighter
+// coat on both sides of it, as when the near hind leg was a shape of its own whose top edge cast
+// a shadow across the croup (dips of 58 to 68 levels there; the brushwork alone gives about 30).
+TEST_F(IntroArt, HindquartersHaveNoSeamAcrossTheHaunch) {
+  const Rect haunch{260, 190, 32, 25};
+  for (int y = haunch.y; y < haunch.y + haunch.h; ++y) {
+    std::vector<double> row;
+    for (int x = haunch.x; x < haunch.x + haunch.w; ++x) row.push_back(Luma(intro.At(x, y)));
+    for (size_t i = 0; i < row.size(); ++i) {
+      const double before = *std::max_element(row.begin(), row.begin() + long(i) + 1);
+      const double after = *std::max_element(row.begin() + long(i), row.end());
+      EXPECT_LT(std::min(before, after) - row[i], 45.0) << "dark band at " << haunch.x + int(i) << "," << y;
+    }
   }
 }
 

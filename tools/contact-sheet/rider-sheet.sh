@@ -1,7 +1,7 @@
 #!/bin/bash
 # The rider painting of a git revision beside the one in the working tree: the intro screen
-# and the empty board at 1x, the painting at 2x, and close-ups of the face, the hind legs and
-# the tail enlarged without smoothing.
+# and the empty board at 1x, the painting at 2x, and close-ups of the face, the rider's leg, the
+# hind legs and the tail enlarged without smoothing.
 # Usage: tools/contact-sheet/rider-sheet.sh REVISION [out.png]   (default docs/review/rider-before-after.png)
 set -euo pipefail
 rev=$1
@@ -24,15 +24,17 @@ label() {
 }
 pair() { $IM "$1" "$2" -background '#202020' -splice 20x0 +append "$3"; }
 
-# Close-ups in intro pixels: the rider's head, the hind legs down to the hooves, the tail.
+# Close-ups in intro pixels: the rider's head, his leg from the hip to the stirrup, the hind legs
+# down to the hooves, the tail.
 for v in old new; do
   d="$tmp/$v"
   $IM "$d/picIntro.png" -crop 292x221+154+75 +repage -scale 200% "$tmp/paint_$v.png"
   $IM "$d/picPlayground.png" -crop 391x391+4+4 +repage "$tmp/board_$v.png"
   $IM "$d/picIntro.png" -crop 44x40+300+88 +repage -scale 800% "$tmp/face_$v.png"
+  $IM "$d/picIntro.png" -crop 40x46+306+144 +repage -scale 800% "$tmp/leg_$v.png"
   $IM "$d/picIntro.png" -crop 84x100+236+196 +repage -scale 400% "$tmp/legs_$v.png"
   $IM "$d/picIntro.png" -crop 60x100+214+186 +repage -scale 400% "$tmp/tail_$v.png"
-  $IM "$tmp/face_$v.png" "$tmp/legs_$v.png" "$tmp/tail_$v.png" -background '#202020' -splice 10x0 +append \
+  $IM "$tmp/face_$v.png" "$tmp/leg_$v.png" "$tmp/legs_$v.png" "$tmp/tail_$v.png" -background '#202020' -splice 10x0 +append \
     "$tmp/close_$v.png"
 done
 
@@ -40,7 +42,7 @@ label "Intro screen at 1x (before left, after right)" "$tmp/l1.png"
 pair "$tmp/old/picIntro.png" "$tmp/new/picIntro.png" "$tmp/r1.png"
 label "The painting at 2x (before left, after right)" "$tmp/l2.png"
 pair "$tmp/paint_old.png" "$tmp/paint_new.png" "$tmp/r2.png"
-label "Close-ups: the rider's head 8x, the hind legs 4x, the tail 4x (before above, after below)" "$tmp/l3.png"
+label "Close-ups: the rider's head 8x, his leg 8x, the hind legs 4x, the tail 4x (before above, after below)" "$tmp/l3.png"
 label "The empty board (sepia) at 1x (before left, after right)" "$tmp/l4.png"
 pair "$tmp/board_old.png" "$tmp/board_new.png" "$tmp/r4.png"
 mkdir -p "$(dirname "$out")"
