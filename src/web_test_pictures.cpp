@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include "core/main_bas.h"
+#include "page_game.h"
 
 namespace {
 
@@ -11,13 +12,13 @@ namespace {
 enum TestPicture { kIntro, kPlayground, kHit, kPieceStrip, kBackdrop, kVeiledBackdrop };
 
 const pelbo::Surface* HeldPicture(int which, int index) {
-  using pelbo::MainForm;
-  const pelbo::PictureHolderFrm& frm = MainForm.Frm;
+  const pelbo::Game& game = PageGame();
+  const pelbo::PictureHolderFrm& frm = game.Frm;
   if (which == kBackdrop || which == kVeiledBackdrop) {
-    if (MainForm.Img.index != index) return nullptr;
-    return which == kBackdrop ? &MainForm.Img.picBack : &MainForm.Img.picBackB;
+    if (game.Img.index != index) return nullptr;
+    return which == kBackdrop ? &game.Img.picBack : &game.Img.picBackB;
   }
-  if (!MainForm.FrmComplete) return nullptr;
+  if (!game.FrmComplete) return nullptr;
   switch (which) {
     case kIntro:
       return &frm.picIntro;
@@ -49,4 +50,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE const uint32_t* pelbo_test_picture(int which, in
 extern "C" EMSCRIPTEN_KEEPALIVE int pelbo_test_picture_size(int axis) { return held_size[axis != 0 ? 1 : 0]; }
 
 // The backdrop pair the current stage shows.
-extern "C" EMSCRIPTEN_KEEPALIVE int pelbo_test_backdrop() { return pelbo::MainBas.BackdropIndex; }
+extern "C" EMSCRIPTEN_KEEPALIVE int pelbo_test_backdrop() { return PageGame().BackdropIndex; }

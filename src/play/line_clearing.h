@@ -5,9 +5,11 @@
 
 namespace pelbo {
 
+struct Game;
+
 // Empties a full row (column) with the clearing sound and the hit burst over its cells;
 // a line with an empty cell is left alone.
-Action ClearRowIfFull(int16_t row);
-Action ClearColumnIfFull(int16_t col);
+Action ClearRowIfFull(Game& game, int16_t row);
+Action ClearColumnIfFull(Game& game, int16_t col);
 
 }  // namespace pelbo

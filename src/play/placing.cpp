@@ -14,35 +14,35 @@
 
 namespace pelbo {
 
-Action PlacePiece(Cell cell) {
+Action PlacePiece(Game& game, Cell cell) {
   const int16_t col = static_cast<int16_t>(cell.col), row = static_cast<int16_t>(cell.row);
-  if (!Accepts(TheBoard(), {MainBas.CurShape, MainBas.CurHue}, cell)) {
+  if (!Accepts(game.board(), {game.CurShape, game.CurHue}, cell)) {
     // An occupied cell is ignored silently; an empty one that refuses the piece says so,
     // and shows where: the cell and the neighbours that disagree, whether sound is on or off.
-    if (MainBas.BoardHue(col, row) == kNoPiece) {
-      PlayEffect(kEffectRefused, false);
+    if (game.BoardHue(col, row) == kNoPiece) {
+      PlayEffect(game, kEffectRefused, false);
       Cell disagree[4];
-      const int count = DisagreeingNeighbours(TheBoard(), {MainBas.CurShape, MainBas.CurHue}, cell, disagree);
-      ShowRefusalMark(cell, disagree, count, ThePlatform().Milliseconds());
-      FeelRefused();
+      const int count = DisagreeingNeighbours(game.board(), {game.CurShape, game.CurHue}, cell, disagree);
+      ShowRefusalMark(game, cell, disagree, count, game.platform().Milliseconds());
+      FeelRefused(game);
     }
     co_return;
   }
 
-  TakeOffRefusalMark();  // the player has moved on
+  TakeOffRefusalMark(game);  // the player has moved on
   // The piece lands at once and the slide only shows it: a key that makes the placement give
   // way during the slide leaves the piece on the board, not a sound with no piece.
-  MainBas.BoardShape(col, row) = MainBas.CurShape;
-  MainBas.BoardHue(col, row) = MainBas.CurHue;
-  MainBas.BoardCovered(col, row) = 1;
-  PlayEffect(kEffectPlaced, false);
-  FeelPlaced();
-  co_await SlideNextPiece({MainBas.NextShape, MainBas.NextHue});
-  DrawBoard();
-  co_await ClearRowIfFull(row);
-  co_await ClearColumnIfFull(col);
-  co_await CheckStageCleared();
-  co_await DealPieces(kFalse);
+  game.BoardShape(col, row) = game.CurShape;
+  game.BoardHue(col, row) = game.CurHue;
+  game.BoardCovered(col, row) = 1;
+  PlayEffect(game, kEffectPlaced, false);
+  FeelPlaced(game);
+  co_await SlideNextPiece(game, {game.NextShape, game.NextHue});
+  DrawBoard(game);
+  co_await ClearRowIfFull(game, row);
+  co_await ClearColumnIfFull(game, col);
+  co_await CheckStageCleared(game);
+  co_await DealPieces(game, kFalse);
 }
 
 }  // namespace pelbo
