@@ -27,7 +27,7 @@ struct SettingOverrides {
   bool guide_seen = false;    // start as one who has seen the guide (the end-to-end tests)
 };
 
-// Start-up: the kept settings into MainBas and the platform's window, then the overrides.
+// Start-up: the kept settings into the game and the platform's window, then the overrides.
 void TakeKeptSettings(Game& game, const SettingOverrides& overrides);
 // Keeps what changed since the last look: a switch the player pressed, full screen, a stage
 // reached. Cheap when nothing did; called at every turn of the event loop. Does nothing
