@@ -8,10 +8,7 @@
 
 namespace pelbo {
 
-namespace {
-
-Action ClearLineIfFull(Game& game, Line line) {
-  if (!LineFull(game.board(), line)) co_return;
+Action ClearLine(Game& game, Line line) {
   for (int k = 0; k < kBoardSize; ++k) {
     const Cell c = line.At(k);
     game.BoardHue(c.col, c.row) = kNoPiece;
@@ -20,6 +17,13 @@ Action ClearLineIfFull(Game& game, Line line) {
   PlayEffect(game, kEffectLineCleared, false);
   co_await BurstLine(game, line.is_row, line.index);
   DrawBoard(game);
+}
+
+namespace {
+
+Action ClearLineIfFull(Game& game, Line line) {
+  if (!LineFull(game.board(), line)) co_return;
+  co_await ClearLine(game, line);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/action.h"
+#include "rules/lines.h"
 
 namespace pelbo {
 
@@ -11,5 +12,7 @@ struct Game;
 // a line with an empty cell is left alone.
 Action ClearRowIfFull(Game& game, int16_t row);
 Action ClearColumnIfFull(Game& game, int16_t col);
+// Empties a line the rules found full, with the sound and the burst.
+Action ClearLine(Game& game, Line line);
 
 }  // namespace pelbo

@@ -7,12 +7,10 @@
 #include "play/stage_setup.h"
 #include "presentation/animations.h"
 #include "presentation/board_view.h"
-#include "rules/stage.h"
 
 namespace pelbo {
 
-Action CheckStageCleared(Game& game) {
-  if (!StageCleared(game.board())) co_return;
+Action WinStage(Game& game) {
   // Nothing draws before the next stage's backdrop: it can be fetched during the pause.
   FetchBackdropPairAhead(game, PeekSingleDraw(game, game.LastStage));
   DrawBoard(game);

@@ -5,8 +5,8 @@ namespace pelbo {
 
 struct Game;
 
-// After a placement: moves on to the next stage when the board is cleared.
-Action CheckStageCleared(Game& game);
+// The placement won the stage: moves on to the next one.
+Action WinStage(Game& game);
 Action AdvanceStage(Game& game);
 // The restart button: the same stage again, same backdrop, fresh start stone and tray.
 Action RestartStage(Game& game);

@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/key_bindings.h"
+#include "core/window_size.h"
 #include "platform/web/page_pictures.h"
 
 namespace pelbo {
