@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
 
 #include "assets/version.h"
+#include "core/main_bas.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/shutdown_signals.h"
@@ -41,10 +43,12 @@ int Run(int argc, char* argv[]) {
   // The command line wins over the kept settings for this run. PELBO_GUIDE_SEEN=1 starts as
   // one who has seen the guide (the end-to-end tests do): the first game then comes without it.
   const char* guide_seen = std::getenv("PELBO_GUIDE_SEEN");
-  const int status =
-      pelbo::RunProgram(platform, {.colour_marks = launch.colour_marks,
-                                   .guide_seen = guide_seen != nullptr && std::strcmp(guide_seen, "1") == 0,
-                                   .window_mode = launch.mode != pelbo::LaunchOptions::WindowMode::Default});
+  // The one game of this run, handed down to everything that plays it.
+  const auto game = std::make_unique<pelbo::Game>();
+  const int status = pelbo::RunProgram(*game, platform,
+                                       {.colour_marks = launch.colour_marks,
+                                        .guide_seen = guide_seen != nullptr && std::strcmp(guide_seen, "1") == 0,
+                                        .window_mode = launch.mode != pelbo::LaunchOptions::WindowMode::Default});
   // Ended by a signal: the shutdown ran; the status says which signal it was.
   if (const int signal = pelbo::ShutdownSignal()) return 128 + signal;
   return status;

@@ -12,6 +12,7 @@
 #include "core/keys.h"
 #include "core/main_bas.h"
 #include "core/timings.h"
+#include "page_game.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/web_platform.h"
 #include "presentation/screen.h"
@@ -26,6 +27,19 @@ pelbo::WebPlatform& Platform() {
   return platform;
 }
 
+// What the page's own controls show of the game: whether one is in play, its switches,
+// whether a slip would lose something, and the stage Enter continues at.
+pelbo::PageGameFacts FactsOfGame() {
+  const pelbo::Game& game = PageGame();
+  return {.in_game = game.InGame != 0,
+          .music_on = game.MusicOn != 0,
+          .sound_on = game.SoundOn != 0,
+          .colour_marks = game.ColourMarks != 0,
+          .vibration_on = game.VibrationOn != 0,
+          .has_progress = pelbo::GameHasProgress(game),
+          .continue_stage = game.StageReached + 1};
+}
+
 // A stage kept from an earlier visit: read by the start-up, which runs over several steps.
 std::optional<pelbo::ResumeState> stored_stage;
 
@@ -38,11 +52,16 @@ std::string TakeStoredStage() {
 
 }  // namespace
 
+pelbo::Game& PageGame() {
+  static pelbo::Game game;  // made at the page's start, played by every step after it
+  return game;
+}
+
 // The stage as it is now (the last move's while an action runs), for the page to keep the
 // moment it is hidden, between two steps of the loop; empty on the intro.
 EMSCRIPTEN_KEEPALIVE const char* pelbo_stage_record() {
   static std::string record;
-  record = pelbo::ResumeRecord();
+  record = pelbo::ResumeRecord(PageGame());
   return record.c_str();
 }
 
@@ -53,14 +72,15 @@ constexpr uint32_t kStepBudgetMs = 12;
 // One step of the page's loop.
 EMSCRIPTEN_KEEPALIVE void pelbo_step() {
   pelbo::WebPlatform& platform = Platform();
+  pelbo::Game& game = PageGame();
   const uint32_t start = platform.Milliseconds();
-  while (!pelbo::MainForm.Ended && pelbo::LoopTurn(platform.Milliseconds() + pelbo::kIdleWakeMs)) {
+  while (!game.Ended && pelbo::LoopTurn(game, platform.Milliseconds() + pelbo::kIdleWakeMs)) {
     if (platform.Milliseconds() - start >= kStepBudgetMs) {
       page_step_after(0);
       return;
     }
   }
-  if (pelbo::MainForm.Ended) {
+  if (game.Ended) {
     // Escape on the intro ends the game, as it closes the desktop window; a page stays open.
     page_ended();
     return;
@@ -73,8 +93,8 @@ int main() {
   // On a touch screen there is no space bar: a tap on the intro, anywhere but on its link,
   // starts a game.
   platform.SetTapAsKey([](float x, float y) {
-    using pelbo::MainBas;
-    return MainBas.InGame == 0 && MainBas.InputReady != 0 && !pelbo::InIntroLink(x, y) ? pelbo::kKeySpace : 0;
+    const pelbo::Game& game = PageGame();
+    return game.InGame == 0 && game.InputReady != 0 && !pelbo::InIntroLink(x, y) ? pelbo::kKeySpace : 0;
   });
   // A phone discards hidden pages: the stage is kept, and the next start comes back to it.
   // The page keeps it the moment it is hidden (pelbo_resume.js); this keeps it again once
@@ -82,7 +102,7 @@ int main() {
   // (back in view, the page has forgotten its stage, and rightly so).
   platform.SetOnHidden([] {
     if (page_hidden() == 0) return true;
-    const std::string record = pelbo::ResumeRecord();
+    const std::string record = pelbo::ResumeRecord(PageGame());
     if (!record.empty()) page_store_stage(record.c_str());
     return !record.empty();
   });
@@ -91,10 +111,12 @@ int main() {
     stored_stage = pelbo::ParseResumeRecord(record, why);
     if (!stored_stage) page_note(("Pelbo Colors: the stored stage is ignored (" + why + ")").c_str());
   }
+  platform.SetGameFacts(&FactsOfGame);
   page_loop_start();
-  pelbo::StartProgram(platform, {.colour_marks = page_asks_colour_marks() != 0,
-                                 .guide_seen = page_guide_seen() != 0,
-                                 .resume = stored_stage ? &*stored_stage : nullptr});
+  pelbo::StartProgram(PageGame(), platform,
+                      {.colour_marks = page_asks_colour_marks() != 0,
+                       .guide_seen = page_guide_seen() != 0,
+                       .resume = stored_stage ? &*stored_stage : nullptr});
   pelbo_step();
   return 0;
 }

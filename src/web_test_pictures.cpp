@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 
 #include "core/main_bas.h"
+#include "page_game.h"
 #include "platform/web/page_calls.h"
 
 namespace {
@@ -12,13 +13,13 @@ namespace {
 enum TestPicture { kIntro, kPlayground, kHit, kPieceStrip, kBackdrop, kVeiledBackdrop };
 
 const pelbo::Surface* HeldPicture(int which, int index) {
-  using pelbo::MainForm;
-  const pelbo::PictureHolderFrm& frm = MainForm.Frm;
+  const pelbo::Game& game = PageGame();
+  const pelbo::PictureHolderFrm& frm = game.Frm;
   if (which == kBackdrop || which == kVeiledBackdrop) {
-    if (MainForm.Img.index != index) return nullptr;
-    return which == kBackdrop ? &MainForm.Img.picBack : &MainForm.Img.picBackB;
+    if (game.Img.index != index) return nullptr;
+    return which == kBackdrop ? &game.Img.picBack : &game.Img.picBackB;
   }
-  if (!MainForm.FrmComplete) return nullptr;
+  if (!game.FrmComplete) return nullptr;
   switch (which) {
     case kIntro:
       return &frm.picIntro;
@@ -50,4 +51,4 @@ EMSCRIPTEN_KEEPALIVE const uint32_t* pelbo_test_picture(int which, int index) {
 EMSCRIPTEN_KEEPALIVE int pelbo_test_picture_size(int axis) { return held_size[axis != 0 ? 1 : 0]; }
 
 // The backdrop pair the current stage shows.
-EMSCRIPTEN_KEEPALIVE int pelbo_test_backdrop() { return pelbo::MainBas.BackdropIndex; }
+EMSCRIPTEN_KEEPALIVE int pelbo_test_backdrop() { return PageGame().BackdropIndex; }

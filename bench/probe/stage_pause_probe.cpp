@@ -4,6 +4,7 @@
 // the stage pause again and again until it is closed. A stage can only be cleared by
 // playing a whole board, so the measurement takes the pause on its own.
 #include <cstdio>
+#include <memory>
 
 #include "audio/effects.h"
 #include "audio/music.h"
@@ -19,24 +20,26 @@ int main() {
     std::fprintf(stderr, "stage_pause_probe: %s\n", platform.error().c_str());
     return 1;
   }
-  pelbo::ResetProgram(platform);
-  pelbo::Form_Load();
+  const auto owned = std::make_unique<pelbo::Game>();
+  pelbo::Game& game = *owned;
+  pelbo::ResetProgram(game, platform);
+  pelbo::Form_Load(game);
   platform.ShowWindow();
-  pelbo::Form_Shown();
-  pelbo::ToggleMusic();
+  pelbo::Form_Shown(game);
+  pelbo::ToggleMusic(game);
   auto run_through = [&platform](pelbo::Action action) {
-    pelbo::StartAction(std::move(action));
-    while (pelbo::MainForm.Running.Running()) pelbo::LoopTurn(platform.Milliseconds() + pelbo::kIdleWakeMs);
+    pelbo::StartAction(game, std::move(action));
+    while (game.Running.Running()) pelbo::LoopTurn(game, platform.Milliseconds() + pelbo::kIdleWakeMs);
   };
-  run_through(pelbo::StartGame());
-  if (pelbo::MainForm.Ended) return 0;
-  pelbo::PlayEffect(pelbo::kEffectLineCleared, false);
+  run_through(pelbo::StartGame(game));
+  if (game.Ended) return 0;
+  pelbo::PlayEffect(game, pelbo::kEffectLineCleared, false);
   std::printf("pausing\n");
   std::fflush(stdout);
-  pelbo::ShutOutClicks();
+  pelbo::ShutOutClicks(game);
   run_through([]() -> pelbo::Action {
     for (;;) co_await pelbo::Pause(pelbo::Wait::WonStagePause);
   }());
-  pelbo::Form_Unload(0);
+  pelbo::Form_Unload(game, 0);
   return 0;
 }

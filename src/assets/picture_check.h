@@ -9,6 +9,8 @@
 
 namespace pelbo {
 
+struct Game;
+
 enum class PicturesState {
   Coming,  // the platform is still fetching one of them, or they are checked one a turn
   Ready,   // all here and good (or the program's own)
@@ -17,10 +19,10 @@ enum class PicturesState {
 
 // Checks the pictures the game is about to use, those of backdrop pairs lost in the pairs that
 // stand in for them; the good ones are decoded here once, for the game to take.
-PicturesState CheckPictures(const std::vector<std::string>& files);
-bool PicturesUsable(const std::vector<std::string>& files);
+PicturesState CheckPictures(Game& game, const std::vector<std::string>& files);
+bool PicturesUsable(Game& game, const std::vector<std::string>& files);
 
 // The backdrop pair shown for pair `index`: itself, or the pair that stands in for it.
-int ShownBackdropPair(int index);
+int ShownBackdropPair(Game& game, int index);
 
 }  // namespace pelbo

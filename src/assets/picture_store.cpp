@@ -22,19 +22,19 @@ std::string PieceStripFile(int strip) { return "sprSymbolSet" + std::to_string(s
 // pictures), as the check before use decoded it or now; else the program's own. A copy that
 // cannot be had is blank: the game does not go on with it (CheckPictures), but nothing
 // half-drawn may end the program either.
-Surface Decode(const std::string& file) {
-  if (auto checked = MainForm.CheckedPictures.extract(file)) {
+Surface Decode(Game& game, const std::string& file) {
+  if (auto checked = game.CheckedPictures.extract(file)) {
     Surface taken = std::move(checked.mapped());
     return taken;
   }
-  if (MainForm.LostPictures.contains(file)) {
+  if (game.LostPictures.contains(file)) {
     const PictureSize size = PictureSizeOf(file);
     return Surface(size.width, size.height, kBlack);
   }
-  if (MainForm.platform != nullptr) {
+  if (game.platform_ != nullptr) {
     Surface pixels;
     std::vector<uint8_t> bytes;
-    if (MainForm.platform->SuppliedPicture(file, pixels, bytes)) {
+    if (game.platform_->SuppliedPicture(file, pixels, bytes)) {
       if (pixels.Width() > 0) return pixels;
       if (bytes.empty()) throw AssetError("the picture " + file + " could not be fetched");
       return DecodePicture(bytes, file);
@@ -43,8 +43,8 @@ Surface Decode(const std::string& file) {
   return DecodePicture(FindEmbedded(file), file);
 }
 
-Surface DecodeSized(const std::string& file) {
-  Surface s = Decode(file);
+Surface DecodeSized(Game& game, const std::string& file) {
+  Surface s = Decode(game, file);
   const int width = PictureSizeOf(file).width, height = PictureSizeOf(file).height;
   if (s.Width() != width || s.Height() != height) {
     throw AssetError("the picture " + file + " is " + std::to_string(s.Width()) + " x " + std::to_string(s.Height()) +
@@ -94,40 +94,40 @@ PictureSize PictureSizeOf(const std::string& file) {
   return known != std::end(kSizes) ? known->second : PictureSize{};
 }
 
-void DecodeIntroPictures(PictureHolderFrm& frm) {
-  frm.sprLink = DecodeSized("sprLink.qoi");
-  frm.picFonte = DecodeSized("picFonte.qoi");
+void DecodeIntroPictures(Game& game, PictureHolderFrm& frm) {
+  frm.sprLink = DecodeSized(game, "sprLink.qoi");
+  frm.picFonte = DecodeSized(game, "picFonte.qoi");
   SnapLowerHalf(frm.picFonte);
   frm.picScrollBuffer = Surface(616, 32, kBlack);
-  frm.icon = DecodeSized("pelbo-colors-32.qoi");
+  frm.icon = DecodeSized(game, "pelbo-colors-32.qoi");
 }
 
 std::string IntroScreenFile() { return "picIntro.qoi"; }
 
-Surface DecodeIntroScreen() { return DecodeSized(IntroScreenFile()); }
+Surface DecodeIntroScreen(Game& game) { return DecodeSized(game, IntroScreenFile()); }
 
-Surface DecodePlayground() { return DecodeSized("picPlayground.png"); }
+Surface DecodePlayground(Game& game) { return DecodeSized(game, "picPlayground.png"); }
 
-void DecodeGamePictures(PictureHolderFrm& frm) {
-  if (frm.picPlayground.Width() == 0) frm.picPlayground = DecodePlayground();
+void DecodeGamePictures(Game& game, PictureHolderFrm& frm) {
+  if (frm.picPlayground.Width() == 0) frm.picPlayground = DecodePlayground(game);
   for (int i = 0; i < kPieceStrips; ++i) {
-    frm.sprSymbolSet[static_cast<size_t>(i)] = DecodeSized(PieceStripFile(i));
+    frm.sprSymbolSet[static_cast<size_t>(i)] = DecodeSized(game, PieceStripFile(i));
   }
   SnapToMask(frm.sprSymbolSet[0]);
-  frm.sprHit = DecodeSized("sprHit.png");
+  frm.sprHit = DecodeSized(game, "sprHit.png");
   SnapLowerHalf(frm.sprHit);
-  frm.sprColourMarks = DecodeSized(kColourMarksFile);
+  frm.sprColourMarks = DecodeSized(game, kColourMarksFile);
   SnapLowerHalf(frm.sprColourMarks);
   frm.markSpots = FindMarkSpots(frm.sprSymbolSet[0]);
-  frm.sprBoardCursor = DecodeSized(kBoardCursorFile);
+  frm.sprBoardCursor = DecodeSized(game, kBoardCursorFile);
   SnapLowerHalf(frm.sprBoardCursor);
 }
 
-PictureHolderImg DecodeBackdropPair(int index) {
+PictureHolderImg DecodeBackdropPair(Game& game, int index) {
   PictureHolderImg pair;
   pair.index = index;
-  pair.picBack = DecodeSized(BackdropFile(index));
-  pair.picBackB = DecodeSized(VeiledBackdropFile(index));
+  pair.picBack = DecodeSized(game, BackdropFile(index));
+  pair.picBackB = DecodeSized(game, VeiledBackdropFile(index));
   return pair;
 }
 

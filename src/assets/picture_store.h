@@ -8,20 +8,22 @@
 
 namespace pelbo {
 
+struct Game;
+
 // Throw AssetError if a picture is missing or damaged. The intro's own small pictures (the
 // glyph strip, the link, the icon) and its screen come first, so that the window can be
 // shown before the rest is decoded into the same holder.
-void DecodeIntroPictures(PictureHolderFrm& frm);
-Surface DecodeIntroScreen();  // picIntro
+void DecodeIntroPictures(Game& game, PictureHolderFrm& frm);
+Surface DecodeIntroScreen(Game& game);  // picIntro
 std::string IntroScreenFile();
 // Small pictures a stage shows only when the player asks (colour marks, the board cursor).
 inline constexpr const char* kColourMarksFile = "sprColourMarks.png";
 inline constexpr const char* kBoardCursorFile = "sprBoardCursor.png";
-Surface DecodePlayground();
+Surface DecodePlayground(Game& game);
 // Decodes the pictures of frm beyond the intro's; the playground only if it is not there yet.
-void DecodeGamePictures(PictureHolderFrm& frm);
+void DecodeGamePictures(Game& game, PictureHolderFrm& frm);
 // Backdrop pair index (0..kBackdrops - 1).
-PictureHolderImg DecodeBackdropPair(int index);
+PictureHolderImg DecodeBackdropPair(Game& game, int index);
 
 // The size the game needs a picture file to have (0 x 0 for a file it does not know).
 struct PictureSize {

@@ -4,11 +4,13 @@
 
 namespace pelbo {
 
+struct Game;
+
 inline constexpr int32_t kEffectPlaced = 101;
 inline constexpr int32_t kEffectRefused = 102;
 inline constexpr int32_t kEffectLineCleared = 103;
 
 // Starts the effect and returns at once; silent while sound is switched off.
-void PlayEffect(int32_t id, bool wait);
+void PlayEffect(Game& game, int32_t id, bool wait);
 
 }  // namespace pelbo

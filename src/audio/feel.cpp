@@ -15,16 +15,16 @@ constexpr int kRefusedRumbleMs = 150;
 
 }  // namespace
 
-void FeelPlaced() {
-  if (MainBas.VibrationOn != 0) ThePlatform().Vibrate(kPlacedVibrationMs);
+void FeelPlaced(const Game& game) {
+  if (game.VibrationOn != 0) game.platform().Vibrate(kPlacedVibrationMs);
 }
 
-void FeelRefused() {
-  if (MainBas.VibrationOn == 0) return;
-  ThePlatform().Vibrate(kRefusedVibrationMs);
-  ThePlatform().Rumble(kRefusedRumbleMs);
+void FeelRefused(const Game& game) {
+  if (game.VibrationOn == 0) return;
+  game.platform().Vibrate(kRefusedVibrationMs);
+  game.platform().Rumble(kRefusedRumbleMs);
 }
 
-void ToggleVibration() { MainBas.VibrationOn = MainBas.VibrationOn == 0 ? kTrue : kFalse; }
+void ToggleVibration(Game& game) { game.VibrationOn = game.VibrationOn == 0 ? kTrue : kFalse; }
 
 }  // namespace pelbo

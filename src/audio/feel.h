@@ -4,9 +4,11 @@
 // when the player has switched vibration off (V, the page's switch).
 namespace pelbo {
 
-void FeelPlaced();
-void FeelRefused();
+struct Game;
+
+void FeelPlaced(const Game& game);
+void FeelRefused(const Game& game);
 // V: vibration and rumble on and off.
-void ToggleVibration();
+void ToggleVibration(Game& game);
 
 }  // namespace pelbo

@@ -6,44 +6,44 @@
 namespace pelbo {
 
 namespace {
-MusicLibrary& Library() { return ThePlatform().Music(); }
+MusicLibrary& Library(const Game& game) { return game.platform().Music(); }
 }  // namespace
 
-void InitMusic() {
-  Library().Startup();
-  Library().StartBackgroundPlay(100);
-  MainBas.ModuleHandle = MainBas.MusicPath.empty() ? 0 : Library().LoadModule(MainBas.MusicPath);
-  Library().SetAmplification(90);
+void InitMusic(Game& game) {
+  Library(game).Startup();
+  Library(game).StartBackgroundPlay(100);
+  game.ModuleHandle = game.MusicPath.empty() ? 0 : Library(game).LoadModule(game.MusicPath);
+  Library(game).SetAmplification(90);
 }
 
-void PlayMusic(int16_t loop) {
-  if (MainBas.MusicOn == 0 || MainBas.ModuleHandle <= 0) return;
-  MainBas.PlayHandle = Library().PlayModule(MainBas.ModuleHandle, loop != 0);
+void PlayMusic(Game& game, int16_t loop) {
+  if (game.MusicOn == 0 || game.ModuleHandle <= 0) return;
+  game.PlayHandle = Library(game).PlayModule(game.ModuleHandle, loop != 0);
 }
 
-void StopMusic(int16_t release) {
-  if (MainBas.PlayHandle > 0) Library().StopModule(MainBas.PlayHandle);
-  MainBas.PlayHandle = 0;
+void StopMusic(Game& game, int16_t release) {
+  if (game.PlayHandle > 0) Library(game).StopModule(game.PlayHandle);
+  game.PlayHandle = 0;
   if (release != 0) {
-    if (MainBas.ModuleHandle > 0) Library().FreeModule(MainBas.ModuleHandle);
-    MainBas.ModuleHandle = 0;
+    if (game.ModuleHandle > 0) Library(game).FreeModule(game.ModuleHandle);
+    game.ModuleHandle = 0;
   }
 }
 
-void ToggleMusic() {
-  StopMusic(kFalse);
-  if (MainBas.MusicOn != 0) {
-    MainBas.MusicOn = kFalse;
+void ToggleMusic(Game& game) {
+  StopMusic(game, kFalse);
+  if (game.MusicOn != 0) {
+    game.MusicOn = kFalse;
   } else {
-    MainBas.MusicOn = kTrue;
-    PlayMusic(kTrue);
+    game.MusicOn = kTrue;
+    PlayMusic(game, kTrue);
   }
 }
 
-void ShutdownMusicLibrary() {
-  Library().CloseChannels();
-  Library().StopBackgroundPlay();
-  Library().Close();
+void ShutdownMusicLibrary(const Game& game) {
+  Library(game).CloseChannels();
+  Library(game).StopBackgroundPlay();
+  Library(game).Close();
 }
 
 }  // namespace pelbo

@@ -4,12 +4,14 @@
 
 namespace pelbo {
 
-void InitMusic();
-void PlayMusic(int16_t loop);
-void StopMusic(int16_t release);
+struct Game;
+
+void InitMusic(Game& game);
+void PlayMusic(Game& game, int16_t loop);
+void StopMusic(Game& game, int16_t release);
 // The M key: stop, then start afresh if the music was off.
-void ToggleMusic();
+void ToggleMusic(Game& game);
 // Close the channels, stop background playback, close the library.
-void ShutdownMusicLibrary();
+void ShutdownMusicLibrary(const Game& game);
 
 }  // namespace pelbo

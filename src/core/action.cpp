@@ -8,15 +8,16 @@
 
 namespace pelbo {
 
-void Action::promise_type::unhandled_exception() { MainForm.Running.Fail(std::current_exception()); }
+void Action::promise_type::unhandled_exception() { game->Running.Fail(std::current_exception()); }
 
 void Action::promise_type::Final::await_suspend(Handle self) noexcept {
-  MainForm.Running.RunNext(self.promise().caller);
+  self.promise().game->Running.RunNext(self.promise().caller);
 }
 
-void Action::await_suspend(co::coroutine_handle<> caller) noexcept {
+void Action::await_suspend(Handle caller) noexcept {
   handle_.promise().caller = caller;
-  MainForm.Running.RunNext(handle_);
+  handle_.promise().game = caller.promise().game;
+  caller.promise().game->Running.RunNext(handle_);
 }
 
 void ActionRunner::Drive(co::coroutine_handle<> first) {
@@ -31,9 +32,10 @@ void ActionRunner::Drive(co::coroutine_handle<> first) {
   EndIfDone();
 }
 
-void ActionRunner::Start(Action action) {
+void ActionRunner::Start(Game& game, Action action) {
   // Only the loop starts actions, and only when none runs: a second one would be lost.
   if (Running() || action.Done()) return;
+  action.handle_.promise().game = &game;
   running_ = std::move(action);
   wait_ = {};
   Drive(running_.handle_);
@@ -51,12 +53,13 @@ void ActionRunner::EndIfDone() {
   if (running_.Done()) Cancel();
 }
 
-void TimedWait::await_suspend(co::coroutine_handle<> self) const {
-  const uint32_t deadline = paced ? due : ThePlatform().Milliseconds() + static_cast<uint32_t>(TimingOf(tag).ms);
-  MainForm.Running.Await({PendingWait::Kind::Timed, tag, deadline, {}, self});
+void TimedWait::await_suspend(Action::Handle self) const {
+  Game& game = *self.promise().game;
+  const uint32_t deadline = paced ? due : game.platform().Milliseconds() + static_cast<uint32_t>(TimingOf(tag).ms);
+  game.Running.Await({PendingWait::Kind::Timed, tag, deadline, {}, self});
 }
 
-Timeline::Timeline(Wait tag) : tag_(tag), start_(ThePlatform().Milliseconds()) {}
+Timeline::Timeline(const Game& game, Wait tag) : game_(game), tag_(tag), start_(game.platform().Milliseconds()) {}
 
 TimedWait Timeline::Step() {
   ++steps_;
@@ -64,19 +67,20 @@ TimedWait Timeline::Step() {
 }
 
 bool Timeline::Late() const {
-  return Reached(ThePlatform().Milliseconds(), start_ + (steps_ + 1) * static_cast<uint32_t>(TimingOf(tag_).ms));
+  return Reached(game_.platform().Milliseconds(), start_ + (steps_ + 1) * static_cast<uint32_t>(TimingOf(tag_).ms));
 }
 
-void EventsWait::await_suspend(co::coroutine_handle<> self) const {
-  MainForm.Running.Await({PendingWait::Kind::Events, tag, 0, {}, self});
+void EventsWait::await_suspend(Action::Handle self) const {
+  self.promise().game->Running.Await({PendingWait::Kind::Events, tag, 0, {}, self});
 }
 
-bool PicturesWait::await_ready() const {
-  return MainForm.PicturesUsable != nullptr ? MainForm.PicturesUsable(files) : ThePlatform().PicturesAtHand(files);
-}
-
-void PicturesWait::await_suspend(co::coroutine_handle<> self) {
-  MainForm.Running.Await({PendingWait::Kind::Pictures, Wait::Count, 0, std::move(files), self, listens});
+bool PicturesWait::await_suspend(Action::Handle self) {
+  Game& game = *self.promise().game;
+  const bool usable =
+      game.PicturesUsable != nullptr ? game.PicturesUsable(game, files) : game.platform().PicturesAtHand(files);
+  if (usable) return false;
+  game.Running.Await({PendingWait::Kind::Pictures, Wait::Count, 0, std::move(files), self, listens});
+  return true;
 }
 
 }  // namespace pelbo

@@ -15,6 +15,8 @@
 
 namespace pelbo {
 
+struct Game;
+
 class [[nodiscard]] Action {
  public:
   struct promise_type;
@@ -22,6 +24,7 @@ class [[nodiscard]] Action {
 
   struct promise_type {
     co::coroutine_handle<> caller;  // the action that awaits this one; none for the outermost
+    Game* game = nullptr;           // the game it acts on, from the action that awaits it
     Action get_return_object() { return Action(Handle::from_promise(*this)); }
     co::suspend_always initial_suspend() noexcept { return {}; }
     // At its end an action hands over to the one that awaits it, through the runner.
@@ -54,7 +57,7 @@ class [[nodiscard]] Action {
 
   // One action awaiting another runs it to its end, then goes on.
   bool await_ready() const noexcept { return Done(); }
-  void await_suspend(co::coroutine_handle<> caller) noexcept;
+  void await_suspend(Handle caller) noexcept;
   void await_resume() const noexcept {}
 
  private:
@@ -85,8 +88,8 @@ struct PendingWait {
 // the tail calls a WebAssembly build cannot count on.
 class ActionRunner {
  public:
-  // Runs the action up to its first wait; it may end there and then.
-  void Start(Action action);
+  // Runs the action on game up to its first wait; it may end there and then.
+  void Start(Game& game, Action action);
   bool Running() const { return running_.handle_ != nullptr; }
   const PendingWait& Waiting() const { return wait_; }
   // The wait is over: the action runs on to its next wait or its end.
@@ -116,20 +119,21 @@ struct TimedWait {
   bool paced = false;  // over at due, not a step's length from now (a Timeline's step)
   uint32_t due = 0;
   bool await_ready() const noexcept { return TimingOf(tag).ms <= 0; }
-  void await_suspend(co::coroutine_handle<> self) const;
+  void await_suspend(Action::Handle self) const;
   void await_resume() const noexcept {}
 };
 struct EventsWait {
   Wait tag;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(co::coroutine_handle<> self) const;
+  void await_suspend(Action::Handle self) const;
   void await_resume() const noexcept {}
 };
 struct PicturesWait {
   std::vector<std::string> files;
   bool listens = true;
-  bool await_ready() const;
-  void await_suspend(co::coroutine_handle<> self);
+  bool await_ready() const noexcept { return false; }
+  // Waits only when the pictures are not at hand yet.
+  bool await_suspend(Action::Handle self);
   void await_resume() const noexcept {}
 };
 
@@ -141,13 +145,14 @@ inline TimedWait Pause(Wait tag) { return {tag}; }
 // need not be shown (Late). The number of steps and their length stay those of the table.
 class Timeline {
  public:
-  explicit Timeline(Wait tag);
+  Timeline(const Game& game, Wait tag);
   // The wait until the next step is due; over at once when that moment has passed.
   TimedWait Step();
   // The frame drawn for the coming step would be shown after its moment is over.
   bool Late() const;
 
  private:
+  const Game& game_;
   Wait tag_;
   uint32_t start_;
   uint32_t steps_ = 0;

@@ -36,22 +36,22 @@ constexpr FlagSetting kFlags[] = {
 constexpr std::string_view kStageReached = "stage-reached";
 
 // The game's own settings as they stand now.
-SettingsRecord Current() {
+SettingsRecord Current(const Game& game) {
   SettingsRecord now;
-  now.MusicOn = MainBas.MusicOn != 0 ? kTrue : kFalse;
-  now.SoundOn = MainBas.SoundOn != 0 ? kTrue : kFalse;
-  now.ColourMarks = MainBas.ColourMarks != 0 ? kTrue : kFalse;
-  now.VibrationOn = MainBas.VibrationOn != 0 ? kTrue : kFalse;
-  now.GentleDeal = MainBas.GentleDeal != 0 ? kTrue : kFalse;
-  now.GuideSeen = MainBas.GuideSeen != 0 ? kTrue : kFalse;
-  now.FullScreen = ThePlatform().FullScreen() ? kTrue : kFalse;
-  now.StageReached = MainBas.StageReached;
+  now.MusicOn = game.MusicOn != 0 ? kTrue : kFalse;
+  now.SoundOn = game.SoundOn != 0 ? kTrue : kFalse;
+  now.ColourMarks = game.ColourMarks != 0 ? kTrue : kFalse;
+  now.VibrationOn = game.VibrationOn != 0 ? kTrue : kFalse;
+  now.GentleDeal = game.GentleDeal != 0 ? kTrue : kFalse;
+  now.GuideSeen = game.GuideSeen != 0 ? kTrue : kFalse;
+  now.FullScreen = game.platform().FullScreen() ? kTrue : kFalse;
+  now.StageReached = game.StageReached;
   return now;
 }
 
-void Note(const std::string& line) {
-  if (MainForm.SettingsNoted) return;
-  MainForm.SettingsNoted = true;
+void Note(Game& game, const std::string& line) {
+  if (game.SettingsNoted) return;
+  game.SettingsNoted = true;
   std::fprintf(stderr, "Pelbo Colors: %s\n", line.c_str());
 }
 
@@ -111,44 +111,44 @@ std::optional<SettingsRecord> ParseSettingsText(std::string_view text, std::stri
   return settings;
 }
 
-void TakeKeptSettings(const SettingOverrides& overrides) {
+void TakeKeptSettings(Game& game, const SettingOverrides& overrides) {
   std::string text, why;
   SettingsRecord kept;
-  if (!ThePlatform().LoadSettings(text, why)) {
-    Note("the settings cannot be read (" + why + "); playing with the defaults");
+  if (!game.platform().LoadSettings(text, why)) {
+    Note(game, "the settings cannot be read (" + why + "); playing with the defaults");
   } else if (!text.empty()) {
     if (const auto parsed = ParseSettingsText(text, why)) {
       kept = *parsed;
     } else {
-      Note("the kept settings are damaged (" + why + "); playing with the defaults");
+      Note(game, "the kept settings are damaged (" + why + "); playing with the defaults");
     }
   }
-  MainForm.SettingsKept = kept;
-  MainBas.MusicOn = kept.MusicOn;
-  MainBas.SoundOn = kept.SoundOn;
-  MainBas.ColourMarks = overrides.colour_marks ? kTrue : kept.ColourMarks;
-  MainBas.VibrationOn = kept.VibrationOn;
-  MainBas.GentleDeal = kept.GentleDeal;
-  MainBas.GuideSeen = overrides.guide_seen ? kTrue : kept.GuideSeen;
-  MainBas.StageReached = kept.StageReached;
-  if (!overrides.window_mode && kept.FullScreen != 0) ThePlatform().SetFullScreen(true);
+  game.SettingsKept = kept;
+  game.MusicOn = kept.MusicOn;
+  game.SoundOn = kept.SoundOn;
+  game.ColourMarks = overrides.colour_marks ? kTrue : kept.ColourMarks;
+  game.VibrationOn = kept.VibrationOn;
+  game.GentleDeal = kept.GentleDeal;
+  game.GuideSeen = overrides.guide_seen ? kTrue : kept.GuideSeen;
+  game.StageReached = kept.StageReached;
+  if (!overrides.window_mode && kept.FullScreen != 0) game.platform().SetFullScreen(true);
   // What the game starts with is no change of the player's, the overrides included.
-  MainForm.SettingsSeen = Current();
-  MainForm.SettingsTaken = true;
+  game.SettingsSeen = Current(game);
+  game.SettingsTaken = true;
 }
 
-void SyncKeptSettings() {
+void SyncKeptSettings(Game& game) {
   // Before start-up has read them (a page may still be fetching the intro) the game's
   // settings are only the zeroed state.
-  if (!MainForm.SettingsTaken) return;
+  if (!game.SettingsTaken) return;
   // A stage played in a game is a stage reached; a stage past the last one is the last.
-  if (MainBas.InGame != 0 && MainBas.StageIndex > MainBas.StageReached) {
-    MainBas.StageReached = std::min<int16_t>(MainBas.StageIndex, kHighestStage - 1);
+  if (game.InGame != 0 && game.StageIndex > game.StageReached) {
+    game.StageReached = std::min<int16_t>(game.StageIndex, kHighestStage - 1);
   }
-  const SettingsRecord now = Current();
-  SettingsRecord& seen = MainForm.SettingsSeen;
+  const SettingsRecord now = Current(game);
+  SettingsRecord& seen = game.SettingsSeen;
   if (now == seen) return;
-  SettingsRecord& kept = MainForm.SettingsKept;
+  SettingsRecord& kept = game.SettingsKept;
   const SettingsRecord before = kept;
   // Only what changed is taken: a setting the command line fixed stays as kept until then.
   for (const FlagSetting& flag : kFlags) {
@@ -158,8 +158,8 @@ void SyncKeptSettings() {
   seen = now;
   if (kept == before) return;
   std::string why;
-  if (!ThePlatform().SaveSettings(SettingsText(kept), why)) {
-    Note("the settings cannot be kept (" + why + "); the game goes on without keeping them");
+  if (!game.platform().SaveSettings(SettingsText(kept), why)) {
+    Note(game, "the settings cannot be kept (" + why + "); the game goes on without keeping them");
   }
 }
 

@@ -11,6 +11,8 @@
 
 namespace pelbo {
 
+struct Game;
+
 // The text of a record, one setting a line under a first line that names it.
 std::string SettingsText(const SettingsRecord& settings);
 // The record a text holds; nothing, with why, when it is not one. Settings it does not name
@@ -25,11 +27,11 @@ struct SettingOverrides {
   bool guide_seen = false;    // start as one who has seen the guide (the end-to-end tests)
 };
 
-// Start-up: the kept settings into MainBas and the platform's window, then the overrides.
-void TakeKeptSettings(const SettingOverrides& overrides);
+// Start-up: the kept settings into the game and the platform's window, then the overrides.
+void TakeKeptSettings(Game& game, const SettingOverrides& overrides);
 // Keeps what changed since the last look: a switch the player pressed, full screen, a stage
 // reached. Cheap when nothing did; called at every turn of the event loop. Does nothing
 // before TakeKeptSettings.
-void SyncKeptSettings();
+void SyncKeptSettings(Game& game);
 
 }  // namespace pelbo

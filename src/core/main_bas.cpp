@@ -4,19 +4,15 @@
 
 namespace pelbo {
 
-MainBasState MainBas;
-MainFormState MainForm;
-
-void ResetProgramState(Platform& platform) {
-  MainBas = MainBasState{};
-  MainForm = MainFormState{};
-  MainForm.Image = Surface(kWindowWidth, kWindowHeight, kBlack);
-  MainForm.platform = &platform;
+void ResetProgramState(Game& game, Platform& platform) {
+  game = Game{};
+  game.Image = Surface(kWindowWidth, kWindowHeight, kBlack);
+  game.platform_ = &platform;
 }
 
-void SetScrollTimer(bool on) {
-  MainForm.ScrollTimerOn = on;
-  ThePlatform().SetScrollTimer(on);
+void SetScrollTimer(Game& game, bool on) {
+  game.ScrollTimerOn = on;
+  game.platform().SetScrollTimer(on);
 }
 
 }  // namespace pelbo

@@ -1,10 +1,11 @@
 #pragma once
-// The program-wide state: MainBas holds the game's variables, MainForm those of the main
-// window, with the two picture holders. Tests reset everything by assigning fresh instances
-// (see ResetProgramState).
+// The game as one value: its variables, those of the main window and the two picture
+// holders. The program makes one (main, the page's start) and hands it down by reference;
+// nothing reaches it as a global. A test makes its own (see ResetProgramState).
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -27,7 +28,51 @@ using Flag = int16_t;
 inline constexpr Flag kTrue = -1;
 inline constexpr Flag kFalse = 0;
 
-struct MainBasState {
+// A stage as it stands at one moment, as a kept stage holds it: the stage, its backdrop, the
+// board, the pieces in hand, the tray and the two sound switches.
+struct ResumeState {
+  int16_t LastStage = 0, StageIndex = 0, BackdropIndex = 0;
+  Grid BoardShape, BoardHue, BoardCovered;
+  Piece Current, Next;
+  Piece Tray[kTraySlots];
+  Flag SoundOn = kTrue, MusicOn = kTrue;
+};
+
+struct KeptClick {
+  bool held = false;
+  int16_t button = 0;
+  float x = 0, y = 0;
+};
+
+// The keyboard's board cursor: a frame around one cell, shown from the first arrow key and
+// hidden again when the mouse moves.
+struct BoardCursor {
+  int16_t col = 3, row = 3;
+  bool shown = false;
+};
+
+// How to play, over the intro: open, and whether closing it starts the game asked for.
+struct GuideState {
+  bool open = false;
+  bool then_game = false;
+};
+
+// The cells a refusal marks for a moment: the refused cell first, then the neighbours that
+// disagree with the piece; taken off by the loop's clock at `until`.
+struct RefusalMarkState {
+  bool shown = false;
+  uint32_t until = 0;
+  int count = 0;
+  Cell cells[5] = {};
+};
+
+inline std::array<int, kBackdrops> MakeNoStandIns() {
+  std::array<int, kBackdrops> none{};
+  none.fill(-1);
+  return none;
+}
+
+struct Game {
   // Modes and settings.
   Flag InGame = kFalse;
   Flag SoundOn = kFalse;
@@ -70,46 +115,10 @@ struct MainBasState {
   std::vector<uint8_t> EffectData;
 
   RandomSource Random;
-};
 
-struct KeptClick {
-  bool held = false;
-  int16_t button = 0;
-  float x = 0, y = 0;
-};
-
-// The keyboard's board cursor: a frame around one cell, shown from the first arrow key and
-// hidden again when the mouse moves.
-struct BoardCursor {
-  int16_t col = 3, row = 3;
-  bool shown = false;
-};
-
-// How to play, over the intro: open, and whether closing it starts the game asked for.
-struct GuideState {
-  bool open = false;
-  bool then_game = false;
-};
-
-// The cells a refusal marks for a moment: the refused cell first, then the neighbours that
-// disagree with the piece; taken off by the loop's clock at `until`.
-struct RefusalMarkState {
-  bool shown = false;
-  uint32_t until = 0;
-  int count = 0;
-  Cell cells[5] = {};
-};
-
-inline std::array<int, kBackdrops> MakeNoStandIns() {
-  std::array<int, kBackdrops> none{};
-  none.fill(-1);
-  return none;
-}
-
-struct MainFormState {
-  Platform* platform = nullptr;  // where the main window lives
-  // The persistent window image, made by ResetProgramState: the program-wide instance is
-  // built before main runs, where running out of memory could not be reported.
+  Platform* platform_ = nullptr;  // where the main window lives
+  // The persistent window image, made by ResetProgramState, where running out of memory is
+  // reported.
   Surface Image;
   bool ScrollTimerOn = false;  // tmrScrollText
 
@@ -150,7 +159,7 @@ struct MainFormState {
   std::array<int, kBackdrops> BackdropStandIn = MakeNoStandIns();
   // Whether a wait for pictures is over at once: the pictures are here and found good (set by
   // the shell to the pictures' check, which core cannot see); unset, PicturesAtHand decides.
-  bool (*PicturesUsable)(const std::vector<std::string>& files) = nullptr;
+  bool (*PicturesUsable)(Game& game, const std::vector<std::string>& files) = nullptr;
   // A kept stage is coming back (its pictures may still be on their way): space does not
   // replace it with a new game.
   bool ResumeComing = false;
@@ -161,27 +170,32 @@ struct MainFormState {
   SettingsRecord SettingsSeen;
   bool SettingsTaken = false;  // read at start-up: until then the game's are no one's choice
   bool SettingsNoted = false;  // a problem with keeping them was told once: no more
+
+  // The kept stage: whether the game waits for the player now, and the stage as it stood
+  // when it last did (after the last move), which a record taken inside an action holds.
+  bool WaitingForPlayer = false;
+  std::optional<ResumeState> LastMove;
+  // The last frame of an animation was not presented, its moment being over: the loop
+  // presents it before it waits.
+  bool FrameDropped = false;
+
+  // The door to the outside the game was bound to.
+  Platform& platform() const { return *platform_; }
+  // The board arrays as the rules read them.
+  Board board() const { return {BoardShape, BoardHue, BoardCovered}; }
 };
 
-extern MainBasState MainBas;
-extern MainFormState MainForm;
-
 // Fresh state bound to a platform, as when the program starts.
-void ResetProgramState(Platform& platform);
-
-inline Platform& ThePlatform() { return *MainForm.platform; }
-
-// The board arrays as the rules read them.
-inline Board TheBoard() { return {MainBas.BoardShape, MainBas.BoardHue, MainBas.BoardCovered}; }
+void ResetProgramState(Game& game, Platform& platform);
 
 // Clicks are shut out while a stage is set up, the board is wiped or the intro is drawn; a
 // click kept from before was aimed at a picture that is going away, so it goes too.
-inline void ShutOutClicks() {
-  MainBas.InputReady = kFalse;
-  MainForm.Kept = {};
+inline void ShutOutClicks(Game& game) {
+  game.InputReady = kFalse;
+  game.Kept = {};
 }
 
 // Switches tmrScrollText, the 20 ms tick of the scroll text.
-void SetScrollTimer(bool on);
+void SetScrollTimer(Game& game, bool on);
 
 }  // namespace pelbo

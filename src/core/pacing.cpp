@@ -5,18 +5,18 @@
 
 namespace pelbo {
 
-Action RandomPick(int16_t n, int16_t& result) {
-  Timeline timeline(Wait::DealDraw);
+Action RandomPick(Game& game, int16_t n, int16_t& result) {
+  Timeline timeline(game, Wait::DealDraw);
   for (int i = 0; i < TimingOf(Wait::DealDraw).steps; ++i) {
-    result = RoundProduct(MainBas.Random.Next(), n);
+    result = RoundProduct(game.Random.Next(), n);
     co_await timeline.Step();
   }
 }
 
-int16_t SingleDraw(int16_t m) { return RoundProduct(MainBas.Random.Next(), m); }
+int16_t SingleDraw(Game& game, int16_t m) { return RoundProduct(game.Random.Next(), m); }
 
-int16_t PeekSingleDraw(int16_t m) {
-  RandomSource copy = MainBas.Random;
+int16_t PeekSingleDraw(const Game& game, int16_t m) {
+  RandomSource copy = game.Random;
   return RoundProduct(copy.Next(), m);
 }
 

@@ -4,7 +4,7 @@
 
 namespace pelbo {
 
-// Flags as in MainBas: -1 on, 0 off.
+// Flags as in the game (core/main_bas.h): -1 on, 0 off.
 struct SettingsRecord {
   int16_t MusicOn = -1;
   int16_t SoundOn = -1;

@@ -11,36 +11,36 @@ namespace pelbo {
 namespace {
 
 // A piece of the current ranges: shape and hue each one more than a pick.
-Action PickPiece(int16_t& shape, int16_t& hue) {
+Action PickPiece(Game& game, int16_t& shape, int16_t& hue) {
   int16_t pick = 0;
-  co_await RandomPick(MainForm.ShapeRange, pick);
+  co_await RandomPick(game, game.ShapeRange, pick);
   shape = static_cast<int16_t>(pick + 1);
-  co_await RandomPick(MainForm.HueRange, pick);
+  co_await RandomPick(game, game.HueRange, pick);
   hue = static_cast<int16_t>(pick + 1);
 }
 
 }  // namespace
 
-Action DealPieces(int16_t first) {
-  const Difficulty difficulty = DifficultyOf(MainBas.StageIndex);
-  MainForm.ShapeRange = difficulty.shape_range;
-  MainForm.HueRange = difficulty.hue_range;
+Action DealPieces(Game& game, int16_t first) {
+  const Difficulty difficulty = DifficultyOf(game.StageIndex);
+  game.ShapeRange = difficulty.shape_range;
+  game.HueRange = difficulty.hue_range;
 
-  ClearPreviews();
+  ClearPreviews(game);
 
-  if (first != 0) co_await PickPiece(MainBas.NextShape, MainBas.NextHue);
-  MainBas.CurShape = MainBas.NextShape;
-  MainBas.CurHue = MainBas.NextHue;
-  co_await PickPiece(MainBas.NextShape, MainBas.NextHue);
+  if (first != 0) co_await PickPiece(game, game.NextShape, game.NextHue);
+  game.CurShape = game.NextShape;
+  game.CurHue = game.NextHue;
+  co_await PickPiece(game, game.NextShape, game.NextHue);
   int16_t roll = 0;
-  co_await RandomPick(10, roll);
-  MainForm.WildRoll = roll;
-  if (RollGivesWild(MainForm.WildRoll, MainBas.GentleDeal != 0)) {
-    MainBas.NextShape = kWildShape;
-    MainBas.NextHue = kWildHue;
+  co_await RandomPick(game, 10, roll);
+  game.WildRoll = roll;
+  if (RollGivesWild(game.WildRoll, game.GentleDeal != 0)) {
+    game.NextShape = kWildShape;
+    game.NextHue = kWildHue;
   }
 
-  ShowHand({MainBas.CurShape, MainBas.CurHue}, {MainBas.NextShape, MainBas.NextHue});
+  ShowHand(game, {game.CurShape, game.CurHue}, {game.NextShape, game.NextHue});
 }
 
 }  // namespace pelbo

@@ -8,23 +8,27 @@
 
 namespace pelbo {
 
-namespace {
-
-Action ClearLineIfFull(Line line) {
-  if (!LineFull(TheBoard(), line)) co_return;
+Action ClearLine(Game& game, Line line) {
   for (int k = 0; k < kBoardSize; ++k) {
     const Cell c = line.At(k);
-    MainBas.BoardHue(c.col, c.row) = kNoPiece;
-    MainBas.BoardShape(c.col, c.row) = 0;
+    game.BoardHue(c.col, c.row) = kNoPiece;
+    game.BoardShape(c.col, c.row) = 0;
   }
-  PlayEffect(kEffectLineCleared, false);
-  co_await BurstLine(line.is_row, line.index);
-  DrawBoard();
+  PlayEffect(game, kEffectLineCleared, false);
+  co_await BurstLine(game, line.is_row, line.index);
+  DrawBoard(game);
+}
+
+namespace {
+
+Action ClearLineIfFull(Game& game, Line line) {
+  if (!LineFull(game.board(), line)) co_return;
+  co_await ClearLine(game, line);
 }
 
 }  // namespace
 
-Action ClearRowIfFull(int16_t row) { return ClearLineIfFull({row, true}); }
-Action ClearColumnIfFull(int16_t col) { return ClearLineIfFull({col, false}); }
+Action ClearRowIfFull(Game& game, int16_t row) { return ClearLineIfFull(game, {row, true}); }
+Action ClearColumnIfFull(Game& game, int16_t col) { return ClearLineIfFull(game, {col, false}); }
 
 }  // namespace pelbo

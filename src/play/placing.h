@@ -4,7 +4,9 @@
 
 namespace pelbo {
 
+struct Game;
+
 // A click on a board cell: lays the current piece there under the neighbour rule or refuses it.
-Action PlacePiece(Cell cell);
+Action PlacePiece(Game& game, Cell cell);
 
 }  // namespace pelbo

@@ -9,17 +9,17 @@
 
 namespace pelbo {
 
-Action SetPieceAside() {
-  const int slot = FreeTraySlot(MainBas.TrayHue);
+Action SetPieceAside(Game& game) {
+  const int slot = FreeTraySlot(game.TrayHue);
   if (slot < 0) co_return;  // the tray is full: the piece must go on the board
 
   // The piece lands in the tray at once; the slide only shows the next one coming up.
-  MainBas.TrayHue[slot] = MainBas.CurHue;
-  MainBas.TrayShape[slot] = MainBas.CurShape;
-  co_await SlideNextPiece({MainBas.NextShape, MainBas.NextHue});
-  PlayEffect(kEffectPlaced, false);
-  DrawBoard();
-  co_await DealPieces(kFalse);
+  game.TrayHue[slot] = game.CurHue;
+  game.TrayShape[slot] = game.CurShape;
+  co_await SlideNextPiece(game, {game.NextShape, game.NextHue});
+  PlayEffect(game, kEffectPlaced, false);
+  DrawBoard(game);
+  co_await DealPieces(game, kFalse);
 }
 
 }  // namespace pelbo

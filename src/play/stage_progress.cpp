@@ -7,37 +7,35 @@
 #include "play/stage_setup.h"
 #include "presentation/animations.h"
 #include "presentation/board_view.h"
-#include "rules/stage.h"
 
 namespace pelbo {
 
-Action CheckStageCleared() {
-  if (!StageCleared(TheBoard())) co_return;
+Action WinStage(Game& game) {
   // Nothing draws before the next stage's backdrop: it can be fetched during the pause.
-  FetchBackdropPairAhead(PeekSingleDraw(MainBas.LastStage));
-  DrawBoard();
+  FetchBackdropPairAhead(game, PeekSingleDraw(game, game.LastStage));
+  DrawBoard(game);
   co_await DeliverPendingEvents(Wait::WonStageEvents);
-  co_await AdvanceStage();
+  co_await AdvanceStage(game);
 }
 
-Action AdvanceStage() {
-  ShutOutClicks();
+Action AdvanceStage(Game& game) {
+  ShutOutClicks(game);
   co_await Pause(Wait::WonStagePause);
-  co_await WipeBoard();
-  MainBas.StageIndex = static_cast<int16_t>(MainBas.StageIndex + 1);
-  if (MainBas.StageIndex > MainBas.LastStage) MainBas.StageIndex = MainBas.LastStage;
-  MainBas.BackdropIndex = SingleDraw(MainBas.LastStage);
-  co_await SetupStage();
-  co_await DealPieces(kTrue);
-  MainBas.InputReady = kTrue;
+  co_await WipeBoard(game);
+  game.StageIndex = static_cast<int16_t>(game.StageIndex + 1);
+  if (game.StageIndex > game.LastStage) game.StageIndex = game.LastStage;
+  game.BackdropIndex = SingleDraw(game, game.LastStage);
+  co_await SetupStage(game);
+  co_await DealPieces(game, kTrue);
+  game.InputReady = kTrue;
 }
 
-Action RestartStage() {
-  ShutOutClicks();
-  co_await WipeBoard();
-  co_await SetupStage();
-  co_await DealPieces(kTrue);
-  MainBas.InputReady = kTrue;
+Action RestartStage(Game& game) {
+  ShutOutClicks(game);
+  co_await WipeBoard(game);
+  co_await SetupStage(game);
+  co_await DealPieces(game, kTrue);
+  game.InputReady = kTrue;
 }
 
 }  // namespace pelbo

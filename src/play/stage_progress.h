@@ -3,10 +3,12 @@
 
 namespace pelbo {
 
-// After a placement: moves on to the next stage when the board is cleared.
-Action CheckStageCleared();
-Action AdvanceStage();
+struct Game;
+
+// The placement won the stage: moves on to the next one.
+Action WinStage(Game& game);
+Action AdvanceStage(Game& game);
 // The restart button: the same stage again, same backdrop, fresh start stone and tray.
-Action RestartStage();
+Action RestartStage(Game& game);
 
 }  // namespace pelbo

@@ -11,31 +11,31 @@
 
 namespace pelbo {
 
-Action SetupStage() {
-  SetScrollTimer(false);
-  ShutOutClicks();
+Action SetupStage(Game& game) {
+  SetScrollTimer(game, false);
+  ShutOutClicks(game);
   // A web page may still be fetching what the stage shows: the reveal starts once it has its
   // own pictures, and the pieces come while it runs.
-  co_await PicturesAtHand(RevealPictureFiles(MainBas.BackdropIndex));
-  MainBas.BoardShape = {};
-  MainBas.BoardHue = {};
-  MainBas.BoardCovered = {};
-  ShowPlayground();
+  co_await PicturesAtHand(RevealPictureFiles(game.BackdropIndex));
+  game.BoardShape = {};
+  game.BoardHue = {};
+  game.BoardCovered = {};
+  ShowPlayground(game);
 
-  const int16_t col = SingleDraw(kBoardSize - 1);
-  const int16_t row = SingleDraw(kBoardSize - 1);
-  MainBas.BoardShape(col, row) = kWildShape;
-  MainBas.BoardHue(col, row) = kWildHue;
-  MainBas.BoardCovered(col, row) = 1;
+  const int16_t col = SingleDraw(game, kBoardSize - 1);
+  const int16_t row = SingleDraw(game, kBoardSize - 1);
+  game.BoardShape(col, row) = kWildShape;
+  game.BoardHue(col, row) = kWildHue;
+  game.BoardCovered(col, row) = 1;
 
-  std::fill(std::begin(MainBas.TrayHue), std::end(MainBas.TrayHue), kNoPiece);
+  std::fill(std::begin(game.TrayHue), std::end(game.TrayHue), kNoPiece);
 
-  ShowStageLabel(MainBas.StageIndex + 1);
-  co_await RevealBoard();
+  ShowStageLabel(game, game.StageIndex + 1);
+  co_await RevealBoard(game);
 
-  co_await PicturesAtHand(StagePictureFiles(MainBas.BackdropIndex));
-  DrawBoard();
-  MainBas.InputReady = kTrue;
+  co_await PicturesAtHand(StagePictureFiles(game.BackdropIndex));
+  DrawBoard(game);
+  game.InputReady = kTrue;
 }
 
 }  // namespace pelbo

@@ -25,81 +25,82 @@ static_assert(TimingOf(Wait::RevealCell).steps == kBoardSize * kBoardSize, "the 
 int SlideX(int f) { return kCurrentPieceSlot.x + 3 * (kSlideEnd - f); }
 int SlideY(int f) { return kCurrentPieceSlot.y + (kSlideEnd - f); }
 
-void CopyBackdropCell(const Surface& backdrop, int col, int row) {
-  Blit(MainForm.Image, CellX(col), CellY(row), kPieceSize, kPieceSize, backdrop, BackdropX(col), BackdropY(row),
+void CopyBackdropCell(Game& game, const Surface& backdrop, int col, int row) {
+  Blit(game.Image, CellX(col), CellY(row), kPieceSize, kPieceSize, backdrop, BackdropX(col), BackdropY(row),
        RasterOp::Copy);
 }
 
 }  // namespace
 
-Action SlideNextPiece(Piece next) {
-  Timeline timeline(Wait::SlideFrame);
+Action SlideNextPiece(Game& game, Piece next) {
+  Timeline timeline(game, Wait::SlideFrame);
   for (int frame = 0; frame < kSlideFrames; ++frame) {
     const int f = 1 + kSlideStep * frame;
-    RestoreFrom(BufferFrm().picPlayground, kPreviewArea);
-    DrawPiece(SlideX(f), SlideY(f), next.shape, next.hue);
-    RefreshUnlessLate(timeline);
+    RestoreFrom(game, BufferFrm(game).picPlayground, kPreviewArea);
+    DrawPiece(game, SlideX(f), SlideY(f), next.shape, next.hue);
+    RefreshUnlessLate(game, timeline);
     co_await timeline.Step();
   }
 }
 
-void ClearPreviews() { RestoreFrom(BufferFrm().picPlayground, kPreviewArea); }
+void ClearPreviews(Game& game) { RestoreFrom(game, BufferFrm(game).picPlayground, kPreviewArea); }
 
-void ShowHand(Piece current, Piece next) {
-  DrawPiece(kCurrentPieceSlot.x, kCurrentPieceSlot.y, current.shape, current.hue);
-  DrawPiece(kNextPieceSlot.x, kNextPieceSlot.y, next.shape, next.hue);
-  Refresh();
+void ShowHand(Game& game, Piece current, Piece next) {
+  DrawPiece(game, kCurrentPieceSlot.x, kCurrentPieceSlot.y, current.shape, current.hue);
+  DrawPiece(game, kNextPieceSlot.x, kNextPieceSlot.y, next.shape, next.hue);
+  Refresh(game);
 }
 
-Action BurstLine(bool is_row, int index) {
-  const Surface& backdrop = Backdrop(MainBas.BackdropIndex);
-  const Surface& burst = BufferFrm().sprHit;
-  Timeline timeline(Wait::BurstFrame);
+Action BurstLine(Game& game, bool is_row, int index) {
+  const Surface& backdrop = Backdrop(game, game.BackdropIndex);
+  const Surface& burst = BufferFrm(game).sprHit;
+  Timeline timeline(game, Wait::BurstFrame);
   for (int frame = 0; frame < kHitFrames; ++frame) {
     for (int k = 0; k < kBoardSize; ++k) {
       const int c = is_row ? k : index, r = is_row ? index : k;
-      CopyBackdropCell(backdrop, c, r);
-      MaskedCopy(MainForm.Image, CellX(c) + kBurstInset, CellY(r) + kBurstInset, kHitSize, kHitSize, burst,
+      CopyBackdropCell(game, backdrop, c, r);
+      MaskedCopy(game.Image, CellX(c) + kBurstInset, CellY(r) + kBurstInset, kHitSize, kHitSize, burst,
                  kHitSize * frame, 0, burst, kHitSize * frame, kHitSize);
     }
-    RefreshUnlessLate(timeline);
+    RefreshUnlessLate(game, timeline);
     co_await timeline.Step();
   }
 }
 
-Action WipeBoard() {
-  Timeline timeline(Wait::WipeStrip);
+Action WipeBoard(Game& game) {
+  Timeline timeline(game, Wait::WipeStrip);
   for (int strip = 0; strip < kWipeStrips; ++strip) {
-    RestoreFrom(BufferFrm().picPlayground, {kBoardOrigin, CellY(strip), kBoardSize * kCellPitch - 1, kPieceSize});
-    RefreshUnlessLate(timeline);
+    RestoreFrom(game, BufferFrm(game).picPlayground,
+                {kBoardOrigin, CellY(strip), kBoardSize * kCellPitch - 1, kPieceSize});
+    RefreshUnlessLate(game, timeline);
     co_await timeline.Step();
   }
 }
 
-void ShowPlayground() {
-  ForgetRefusalMark();
-  RestoreFrom(Playground(), {0, 0, kWindowWidth, kWindowHeight});
-  Refresh();
+void ShowPlayground(Game& game) {
+  ForgetRefusalMark(game);
+  RestoreFrom(game, Playground(game), {0, 0, kWindowWidth, kWindowHeight});
+  Refresh(game);
 }
 
-void ShowStageLabel(int stage) {
+void ShowStageLabel(Game& game, int stage) {
   const std::string label = "Stage " + std::to_string(stage);
-  if (MainBas.GentleDeal == 0) {
-    PrintText(kStageLabelX, kStageLabelY, label);
+  if (game.GentleDeal == 0) {
+    PrintText(game, kStageLabelX, kStageLabelY, label);
   } else {
     // The gentler deal says so, so that no one takes it for the plain game; the longer label
     // moves left as far as it needs to stay inside its box.
     const std::string gentle = label + " gentle";
-    PrintText(std::min(kStageLabelX, kStageLabelRight - LabelFont().Width(gentle)), kStageLabelY, gentle);
+    PrintText(game, std::min(kStageLabelX, kStageLabelRight - LabelFont().Width(gentle)), kStageLabelY, gentle);
   }
-  Refresh();
+  Refresh(game);
 }
 
-Action RevealBoard() {
-  Timeline timeline(Wait::RevealCell);
-  auto reveal = [&timeline](int c, int r) {
-    CopyBackdropCell(VeiledBackdrop(MainBas.BackdropIndex), c, r);
-    RefreshUnlessLate(timeline);
+Action RevealBoard(Game& game) {
+  Timeline timeline(game, Wait::RevealCell);
+  auto reveal = [&game, &timeline](int c, int r) {
+    CopyBackdropCell(game, VeiledBackdrop(game, game.BackdropIndex), c, r);
+    RefreshUnlessLate(game, timeline);
   };
   for (int j = 0; j < kBoardSize; j += 2) {
     for (int c = 0; c < kBoardSize; ++c) {

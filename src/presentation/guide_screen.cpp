@@ -51,21 +51,23 @@ void Dim(Surface& image) {
 
 // Three by three cells of the playground's board at (left, top), with pieces on them.
 template <size_t N>
-void MiniBoard(int left, int top, int source_col, const MiniPiece (&pieces)[N]) {
-  const Surface& playground = BufferFrm().picPlayground;
-  Blit(MainForm.Image, left, top, kMiniSize, kMiniSize, playground, CellX(source_col), CellY(0), RasterOp::Copy);
+void MiniBoard(Game& game, int left, int top, int source_col, const MiniPiece (&pieces)[N]) {
+  const Surface& playground = BufferFrm(game).picPlayground;
+  Blit(game.Image, left, top, kMiniSize, kMiniSize, playground, CellX(source_col), CellY(0), RasterOp::Copy);
   for (const MiniPiece& p : pieces) {
-    DrawPiece(left + kCellPitch * p.col, top + kCellPitch * p.row, p.shape, p.hue);
+    DrawPiece(game, left + kCellPitch * p.col, top + kCellPitch * p.row, p.shape, p.hue);
   }
 }
 
-void MarkCell(int left, int top, int col, int row, bool refused) {
+void MarkCell(Game& game, int left, int top, int col, int row, bool refused) {
   const Surface& mark = RefusalMarkPicture(refused);
-  MaskedCopy(MainForm.Image, left + kCellPitch * col, top + kCellPitch * row, kPieceSize, kPieceSize, mark, 0, 0, mark,
-             0, kPieceSize);
+  MaskedCopy(game.Image, left + kCellPitch * col, top + kCellPitch * row, kPieceSize, kPieceSize, mark, 0, 0, mark, 0,
+             kPieceSize);
 }
 
-void Caption(int left, int top, const std::string& text) { LabelFont().Print(MainForm.Image, left, top, text, kWhite); }
+void Caption(Game& game, int left, int top, const std::string& text) {
+  LabelFont().Print(game.Image, left, top, text, kWhite);
+}
 
 }  // namespace
 
@@ -99,26 +101,26 @@ std::vector<std::string> GuideTexts() {
   return texts;
 }
 
-void DrawGuide() {
-  Surface& image = MainForm.Image;
-  RestoreFrom(BufferFrm().picPlayground, {0, 0, kWindowWidth, kWindowHeight});
+void DrawGuide(Game& game) {
+  Surface& image = game.Image;
+  RestoreFrom(game, BufferFrm(game).picPlayground, {0, 0, kWindowWidth, kWindowHeight});
   Dim(image);
   TitleFont().Print(image, kFitsLeft, 10, kTitle, kTitleYellow);
 
-  MiniBoard(kFitsLeft, kMiniTop, 0, kFits);
-  MiniBoard(kRefusedLeft, kMiniTop, 5, kRefused);
-  MarkCell(kRefusedLeft, kMiniTop, 1, 1, true);
-  MarkCell(kRefusedLeft, kMiniTop, 2, 1, false);
-  Caption(kFitsLeft + 48, kMiniTop + kMiniSize + 4, kFitsCaption);
-  Caption(kRefusedLeft + 44, kMiniTop + kMiniSize + 4, kRefusedCaption);
+  MiniBoard(game, kFitsLeft, kMiniTop, 0, kFits);
+  MiniBoard(game, kRefusedLeft, kMiniTop, 5, kRefused);
+  MarkCell(game, kRefusedLeft, kMiniTop, 1, 1, true);
+  MarkCell(game, kRefusedLeft, kMiniTop, 2, 1, false);
+  Caption(game, kFitsLeft + 48, kMiniTop + kMiniSize + 4, kFitsCaption);
+  Caption(game, kRefusedLeft + 44, kMiniTop + kMiniSize + 4, kRefusedCaption);
 
   const std::vector<std::string>& lines = GuideLines();
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const bool beside = i < kRulesLines;
     const int y = beside ? kMiniTop + kLinePitch * i : kControlsTop + kLinePitch * (i - kRulesLines);
-    Caption(beside ? kRulesLeft : kFitsLeft, y, lines[static_cast<size_t>(i)]);
+    Caption(game, beside ? kRulesLeft : kFitsLeft, y, lines[static_cast<size_t>(i)]);
   }
-  Refresh();
+  Refresh(game);
 }
 
 }  // namespace pelbo

@@ -7,8 +7,10 @@
 
 namespace pelbo {
 
+struct Game;
+
 // Draws the whole guide into the window image, then refreshes.
-void DrawGuide();
+void DrawGuide(Game& game);
 // The guide's words, line by line, as the screen shows them (the README carries them too).
 const std::vector<std::string>& GuideLines();
 // Every text the guide prints: its title, the boards' captions and the lines.

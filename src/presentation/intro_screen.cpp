@@ -42,44 +42,43 @@ const std::string& Text() {
 
 }  // namespace
 
-void ShowTitle() {
-  ShutOutClicks();
-  ForgetRefusalMark();
-  PutIntroScreen(MainForm.Image);
+void ShowTitle(Game& game) {
+  ShutOutClicks(game);
+  ForgetRefusalMark(game);
+  PutIntroScreen(game, game.Image);
   if (OffersUnder().Width() == 0) OffersUnder() = Surface(kOffersArea.w, kOffersArea.h);
-  Blit(OffersUnder(), 0, 0, kOffersArea.w, kOffersArea.h, MainForm.Image, kOffersArea.x, kOffersArea.y, RasterOp::Copy);
-  DrawIntroOffers();
-  Refresh();
-  MainBas.TickerPos = 0;
-  MainBas.TickerShift = 0;
-  BuildScrollStrip(0);
-  SetScrollTimer(true);
-  MainBas.InputReady = kTrue;
+  Blit(OffersUnder(), 0, 0, kOffersArea.w, kOffersArea.h, game.Image, kOffersArea.x, kOffersArea.y, RasterOp::Copy);
+  DrawIntroOffers(game);
+  Refresh(game);
+  game.TickerPos = 0;
+  game.TickerShift = 0;
+  BuildScrollStrip(game, 0);
+  SetScrollTimer(game, true);
+  game.InputReady = kTrue;
 }
 
-void DrawIntroOffers() {
-  Blit(MainForm.Image, kOffersArea.x, kOffersArea.y, kOffersArea.w, kOffersArea.h, OffersUnder(), 0, 0, RasterOp::Copy);
+void DrawIntroOffers(Game& game) {
+  Blit(game.Image, kOffersArea.x, kOffersArea.y, kOffersArea.w, kOffersArea.h, OffersUnder(), 0, 0, RasterOp::Copy);
   std::vector<std::string> offers;
-  if (MainBas.StageReached > 0)
-    offers.push_back("Enter: continue at stage " + std::to_string(MainBas.StageReached + 1));
-  if (MainBas.GentleDeal != 0) offers.emplace_back("G: the gentler deal is on");
+  if (game.StageReached > 0) offers.push_back("Enter: continue at stage " + std::to_string(game.StageReached + 1));
+  if (game.GentleDeal != 0) offers.emplace_back("G: the gentler deal is on");
   int y = kOffersY;
   for (const std::string& offer : offers) {
-    LabelFont().Print(MainForm.Image, kOffersX + 1, y + 1, offer, kBlack);
-    LabelFont().Print(MainForm.Image, kOffersX, y, offer, kWhite);
+    LabelFont().Print(game.Image, kOffersX + 1, y + 1, offer, kBlack);
+    LabelFont().Print(game.Image, kOffersX, y, offer, kWhite);
     y += kOfferLine;
   }
 }
 
-void BuildScrollStrip(int16_t pos) {
-  PictureHolderFrm& frm = IntroPictures();
+void BuildScrollStrip(Game& game, int16_t pos) {
+  PictureHolderFrm& frm = IntroPictures(game);
   frm.picScrollBuffer.Fill(kBlack);
   const std::string& text = Text();
   const int length = static_cast<int>(text.size());
   int first = pos;
   if (pos + kStripChars >= length || pos < 0) {
     first = 0;
-    MainBas.TickerPos = 0;
+    game.TickerPos = 0;
   }
   for (int i = 0; i < kStripChars; ++i) {
     int code = static_cast<unsigned char>(text[first + i]);
@@ -89,29 +88,29 @@ void BuildScrollStrip(int16_t pos) {
   }
 }
 
-void tmrScrollText_Timer() {
-  MainBas.TickerShift = static_cast<int16_t>(MainBas.TickerShift + 2);
-  if (MainBas.TickerShift >= 14) {
-    MainBas.TickerShift = 0;
-    MainBas.TickerPos = static_cast<int16_t>(MainBas.TickerPos + 1);
-    BuildScrollStrip(MainBas.TickerPos);
+void tmrScrollText_Timer(Game& game) {
+  game.TickerShift = static_cast<int16_t>(game.TickerShift + 2);
+  if (game.TickerShift >= 14) {
+    game.TickerShift = 0;
+    game.TickerPos = static_cast<int16_t>(game.TickerPos + 1);
+    BuildScrollStrip(game, game.TickerPos);
   }
-  const PictureHolderFrm& frm = IntroPictures();
+  const PictureHolderFrm& frm = IntroPictures(game);
   const Surface& strip = frm.picScrollBuffer;
-  const int s = MainBas.TickerShift;
-  Surface& image = MainForm.Image;
-  RestoreFrom(frm.picIntro, kScrollBand);
+  const int s = game.TickerShift;
+  Surface& image = game.Image;
+  RestoreFrom(game, frm.picIntro, kScrollBand);
   const Rect& band = kScrollBand;
   Blit(image, band.x, band.y, band.w, band.h, strip, s, kBandRows, RasterOp::And);
   Blit(image, band.x + 1, band.y + 1, band.w, band.h, strip, s, kBandRows, RasterOp::And);  // the shadow
   Blit(image, band.x, band.y, band.w, band.h, strip, s, 0, RasterOp::Or);
-  Refresh();
+  Refresh(game);
 }
 
-void DrawLink(bool highlighted) {
-  Blit(MainForm.Image, kLinkRect.x, kLinkRect.y, kLinkRect.w, kLinkRect.h, IntroPictures().sprLink, 0,
+void DrawLink(Game& game, bool highlighted) {
+  Blit(game.Image, kLinkRect.x, kLinkRect.y, kLinkRect.w, kLinkRect.h, IntroPictures(game).sprLink, 0,
        highlighted ? kLinkRect.h : 0, RasterOp::Copy);
-  Refresh();
+  Refresh(game);
 }
 
 }  // namespace pelbo

@@ -4,15 +4,17 @@
 
 namespace pelbo {
 
-void ShowTitle();
+struct Game;
+
+void ShowTitle(Game& game);
 // What the intro offers beyond the picture, drawn over it: Enter to go on at the highest
 // stage reached (past the first), and the gentler deal when it is on. Nothing otherwise.
-void DrawIntroOffers();
+void DrawIntroOffers(Game& game);
 // Lays the 44 characters from pos into the scroll buffer; from the start when pos runs
 // past the end of the text (TickerPos then starts over too).
-void BuildScrollStrip(int16_t pos);
-void tmrScrollText_Timer();
+void BuildScrollStrip(Game& game, int16_t pos);
+void tmrScrollText_Timer(Game& game);
 // Draws the link in its highlighted or normal state, then refreshes.
-void DrawLink(bool highlighted);
+void DrawLink(Game& game, bool highlighted);
 
 }  // namespace pelbo

@@ -54,38 +54,38 @@ const Surface& RefusalMarkPicture(bool refused) {
   return refused ? cross : frame;
 }
 
-void ShowRefusalMark(Cell refused, const Cell* disagree, int count, uint32_t now) {
-  TakeOffRefusalMark();
-  RefusalMarkState& mark = MainForm.Refusal;
+void ShowRefusalMark(Game& game, Cell refused, const Cell* disagree, int count, uint32_t now) {
+  TakeOffRefusalMark(game);
+  RefusalMarkState& mark = game.Refusal;
   mark.count = 0;
   mark.cells[mark.count++] = refused;
   for (int i = 0; i < count && mark.count < 5; ++i) mark.cells[mark.count++] = disagree[i];
   mark.shown = true;
   mark.until = now + kRefusalMarkMs;
-  RedrawCells(mark.cells, mark.count);
+  RedrawCells(game, mark.cells, mark.count);
 }
 
-void DrawRefusalMarkPart(int col, int row, int x, int y) {
-  const RefusalMarkState& mark = MainForm.Refusal;
+void DrawRefusalMarkPart(Game& game, int col, int row, int x, int y) {
+  const RefusalMarkState& mark = game.Refusal;
   bool refused = false;
   if (!mark.shown || !Marks(mark, col, row, refused)) return;
   const Surface& picture = RefusalMarkPicture(refused);
-  MaskedCopy(MainForm.Image, x, y, kPieceSize, kPieceSize, picture, 0, 0, picture, 0, kPieceSize);
+  MaskedCopy(game.Image, x, y, kPieceSize, kPieceSize, picture, 0, 0, picture, 0, kPieceSize);
 }
 
-void TakeOffRefusalMark() {
-  RefusalMarkState& mark = MainForm.Refusal;
+void TakeOffRefusalMark(Game& game) {
+  RefusalMarkState& mark = game.Refusal;
   if (!mark.shown) return;
   mark.shown = false;
-  if (MainBas.InGame == 0) return;  // the board is no longer on the screen
-  RedrawCells(mark.cells, mark.count);
+  if (game.InGame == 0) return;  // the board is no longer on the screen
+  RedrawCells(game, mark.cells, mark.count);
 }
 
-void ForgetRefusalMark() { MainForm.Refusal = {}; }
+void ForgetRefusalMark(Game& game) { game.Refusal = {}; }
 
-bool RefusalMarkDue(uint32_t& until) {
-  until = MainForm.Refusal.until;
-  return MainForm.Refusal.shown;
+bool RefusalMarkDue(const Game& game, uint32_t& until) {
+  until = game.Refusal.until;
+  return game.Refusal.shown;
 }
 
 }  // namespace pelbo

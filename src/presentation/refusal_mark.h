@@ -10,17 +10,19 @@
 
 namespace pelbo {
 
+struct Game;
+
 // Marks refused and the count neighbours in disagree until now + kRefusalMarkMs, then
 // refreshes. A mark still showing is taken off first.
-void ShowRefusalMark(Cell refused, const Cell* disagree, int count, uint32_t now);
+void ShowRefusalMark(Game& game, Cell refused, const Cell* disagree, int count, uint32_t now);
 // The mark's part on cell (col, row) at x, y, if it has one: drawn over the cell.
-void DrawRefusalMarkPart(int col, int row, int x, int y);
+void DrawRefusalMarkPart(Game& game, int col, int row, int x, int y);
 // The cells go back to what the board holds, then a refresh; nothing when no mark shows.
-void TakeOffRefusalMark();
+void TakeOffRefusalMark(Game& game);
 // The screen it was on is gone (a new stage, the intro): it is forgotten, nothing drawn.
-void ForgetRefusalMark();
+void ForgetRefusalMark(Game& game);
 // When the mark showing is due to go: false when none shows.
-bool RefusalMarkDue(uint32_t& until);
+bool RefusalMarkDue(const Game& game, uint32_t& until);
 
 // The mark's picture for one cell, figure above mask (48 x 96): with the cross for the
 // refused cell, or the frame alone for a neighbour.

@@ -35,32 +35,26 @@ int16_t CellIndexOf(float v) {
   return static_cast<int16_t>(static_cast<int>(RoundHalfEven(v - static_cast<float>(kBoardRegion.x))) / kCellPitch);
 }
 
-namespace {
-
-bool frame_dropped = false;
-
-}  // namespace
-
-void Refresh() {
-  frame_dropped = false;
-  const Rect dirty = MainForm.Image.TakeDirty();
-  ThePlatform().Present(MainForm.Image, dirty);
+void Refresh(Game& game) {
+  game.FrameDropped = false;
+  const Rect dirty = game.Image.TakeDirty();
+  game.platform().Present(game.Image, dirty);
 }
 
-void RefreshUnlessLate(const Timeline& timeline) {
+void RefreshUnlessLate(Game& game, const Timeline& timeline) {
   if (timeline.Late()) {
-    frame_dropped = true;
+    game.FrameDropped = true;
   } else {
-    Refresh();
+    Refresh(game);
   }
 }
 
-void PresentDroppedFrame() {
-  if (frame_dropped) Refresh();
+void PresentDroppedFrame(Game& game) {
+  if (game.FrameDropped) Refresh(game);
 }
 
-void RestoreFrom(const Surface& src, const Rect& r) {
-  Blit(MainForm.Image, r.x, r.y, r.w, r.h, src, r.x, r.y, RasterOp::Copy);
+void RestoreFrom(Game& game, const Surface& src, const Rect& r) {
+  Blit(game.Image, r.x, r.y, r.w, r.h, src, r.x, r.y, RasterOp::Copy);
 }
 
 namespace {
@@ -69,37 +63,37 @@ bool IsPiece(int16_t shape, int16_t hue) { return hue > 0 && hue < kPieceStrips 
 
 }  // namespace
 
-void DrawColourMark(int x, int y, int16_t shape, int16_t hue) {
+void DrawColourMark(Game& game, int x, int y, int16_t shape, int16_t hue) {
   // The wild key matches every piece: it names no hue.
-  if (MainBas.ColourMarks == 0 || !IsPiece(shape, hue) || shape == 0) return;
-  const PictureHolderFrm& frm = BufferFrm();
+  if (game.ColourMarks == 0 || !IsPiece(shape, hue) || shape == 0) return;
+  const PictureHolderFrm& frm = BufferFrm(game);
   const MarkSpot spot = frm.markSpots[static_cast<size_t>(shape)];
   const int column = kColourMarkW * (hue - 1);
-  MaskedCopy(MainForm.Image, x + spot.x, y + spot.y, kColourMarkW, kColourMarkH, frm.sprColourMarks, column, 0,
+  MaskedCopy(game.Image, x + spot.x, y + spot.y, kColourMarkW, kColourMarkH, frm.sprColourMarks, column, 0,
              frm.sprColourMarks, column, kColourMarkH);
 }
 
-void DrawPiece(int x, int y, int16_t shape, int16_t hue) {
+void DrawPiece(Game& game, int x, int y, int16_t shape, int16_t hue) {
   if (!IsPiece(shape, hue)) return;
-  const auto& strips = BufferFrm().sprSymbolSet;
+  const auto& strips = BufferFrm(game).sprSymbolSet;
   const int column = kPieceSize * shape;
-  MaskedCopy(MainForm.Image, x, y, kPieceSize, kPieceSize, strips[static_cast<size_t>(hue)], column, 0, strips[0],
-             column, 0);
-  DrawColourMark(x, y, shape, hue);
+  MaskedCopy(game.Image, x, y, kPieceSize, kPieceSize, strips[static_cast<size_t>(hue)], column, 0, strips[0], column,
+             0);
+  DrawColourMark(game, x, y, shape, hue);
 }
 
-void DrawPieceOver(int x, int y, const Surface& under, int xu, int yu, int16_t shape, int16_t hue) {
+void DrawPieceOver(Game& game, int x, int y, const Surface& under, int xu, int yu, int16_t shape, int16_t hue) {
   if (!IsPiece(shape, hue)) {
-    Blit(MainForm.Image, x, y, kPieceSize, kPieceSize, under, xu, yu, RasterOp::Copy);
+    Blit(game.Image, x, y, kPieceSize, kPieceSize, under, xu, yu, RasterOp::Copy);
     return;
   }
-  const auto& strips = BufferFrm().sprSymbolSet;
+  const auto& strips = BufferFrm(game).sprSymbolSet;
   const int column = kPieceSize * shape;
-  MaskedCopyOver(MainForm.Image, x, y, kPieceSize, kPieceSize, under, xu, yu, strips[static_cast<size_t>(hue)], column,
-                 0, strips[0], column, 0);
-  DrawColourMark(x, y, shape, hue);
+  MaskedCopyOver(game.Image, x, y, kPieceSize, kPieceSize, under, xu, yu, strips[static_cast<size_t>(hue)], column, 0,
+                 strips[0], column, 0);
+  DrawColourMark(game, x, y, shape, hue);
 }
 
-void PrintText(int x, int y, const std::string& text) { LabelFont().Print(MainForm.Image, x, y, text, kWhite); }
+void PrintText(Game& game, int x, int y, const std::string& text) { LabelFont().Print(game.Image, x, y, text, kWhite); }
 
 }  // namespace pelbo

@@ -9,6 +9,8 @@
 
 namespace pelbo {
 
+struct Game;
+
 class Timeline;
 
 inline constexpr Rect kPreviewArea{457, 121, 128, 82};
@@ -50,22 +52,22 @@ bool InBoard(float x, float y);
 int16_t CellIndexOf(float v);
 
 // Present what was drawn into the window image since the last refresh.
-void Refresh();
+void Refresh(Game& game);
 // The same for a frame of an animation, unless the frame is late: then it is dropped, and
 // what it drew is presented with the next frame, or by PresentDroppedFrame.
-void RefreshUnlessLate(const Timeline& timeline);
+void RefreshUnlessLate(Game& game, const Timeline& timeline);
 // Presents a dropped frame's drawing; the loop calls it before it waits.
-void PresentDroppedFrame();
+void PresentDroppedFrame(Game& game);
 // Plain copy of a rectangle of src to the same place in the window image.
-void RestoreFrom(const Surface& src, const Rect& r);
+void RestoreFrom(Game& game, const Surface& src, const Rect& r);
 // The piece (shape, hue) as a masked copy at (x, y); hue 0 draws nothing. With colour marks
 // on, the hue's mark follows (never on the wild key).
-void DrawPiece(int x, int y, int16_t shape, int16_t hue);
+void DrawPiece(Game& game, int x, int y, int16_t shape, int16_t hue);
 // Only the colour mark of the piece whose square is at (x, y), when marks are on.
-void DrawColourMark(int x, int y, int16_t shape, int16_t hue);
+void DrawColourMark(Game& game, int x, int y, int16_t shape, int16_t hue);
 // The same over the square of under at (xu, yu), copied first.
-void DrawPieceOver(int x, int y, const Surface& under, int xu, int yu, int16_t shape, int16_t hue);
+void DrawPieceOver(Game& game, int x, int y, const Surface& under, int xu, int yu, int16_t shape, int16_t hue);
 // Prints text in the window's label font (bold, size 10, white) with its top left at (x, y).
-void PrintText(int x, int y, const std::string& text);
+void PrintText(Game& game, int x, int y, const std::string& text);
 
 }  // namespace pelbo

@@ -9,13 +9,15 @@
 
 namespace pelbo {
 
+struct Game;
+
 // Starts an action of a handler; it runs up to its first wait. Only from the top of the
 // loop, where no action runs.
-void StartAction(Action action);
+void StartAction(Game& game, Action action);
 
 // One turn of the loop; idle_until bounds the wait for an event when no action runs. False
 // when the platform had nothing to hand over yet (a web page comes back later, when its
 // next event, tick or picture is due); true when something happened or a wait ended.
-bool LoopTurn(uint32_t idle_until);
+bool LoopTurn(Game& game, uint32_t idle_until);
 
 }  // namespace pelbo

@@ -9,21 +9,21 @@
 
 namespace pelbo {
 
-Action OpenGuide(bool then_game) {
+Action OpenGuide(Game& game, bool then_game) {
   co_await PicturesAtHand(FramePictureFiles());
-  SetScrollTimer(false);  // the scroll text would write over the guide
-  MainForm.Guide = {true, then_game};
-  MainBas.GuideSeen = kTrue;
-  DrawGuide();
+  SetScrollTimer(game, false);  // the scroll text would write over the guide
+  game.Guide = {true, then_game};
+  game.GuideSeen = kTrue;
+  DrawGuide(game);
 }
 
-bool GuideOpen() { return MainForm.Guide.open; }
+bool GuideOpen(const Game& game) { return game.Guide.open; }
 
-void CloseGuide(bool go_on) {
-  const bool then_game = MainForm.Guide.then_game;
-  MainForm.Guide = {};
-  ShowTitle();
-  if (then_game && go_on) StartAction(StartGame());
+void CloseGuide(Game& game, bool go_on) {
+  const bool then_game = game.Guide.then_game;
+  game.Guide = {};
+  ShowTitle(game);
+  if (then_game && go_on) StartAction(game, StartGame(game));
 }
 
 }  // namespace pelbo

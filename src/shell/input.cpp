@@ -20,60 +20,60 @@
 
 namespace pelbo {
 
-void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
+void Form_KeyDown(Game& game, int16_t key_code, int16_t /*shift*/) {
   const KeyBinding* binding = BindingOf(key_code);
-  if (GuideOpen()) {
+  if (GuideOpen(game)) {
     // Any key closes the guide and does nothing else; Escape does not go on to a game.
-    CloseGuide(binding == nullptr || binding->action != KeyAction::Back);
+    CloseGuide(game, binding == nullptr || binding->action != KeyAction::Back);
     return;
   }
   if (binding == nullptr) return;
   switch (binding->action) {
     case KeyAction::Back:
-      if (MainBas.InGame != 0) {
-        ReturnToTitle();
+      if (game.InGame != 0) {
+        ReturnToTitle(game);
       } else {
-        Form_Unload(0);
+        Form_Unload(game, 0);
       }
       break;
     case KeyAction::NewGame:
       // A player's very first game comes after the guide.
-      if (MainBas.InGame == 0 && MainBas.GuideSeen == 0) {
-        StartAction(OpenGuide(true));
+      if (game.InGame == 0 && game.GuideSeen == 0) {
+        StartAction(game, OpenGuide(game, true));
       } else {
-        StartAction(StartGame());
+        StartAction(game, StartGame(game));
       }
       break;
     case KeyAction::Guide:
-      if (MainBas.InGame == 0) StartAction(OpenGuide(false));
+      if (game.InGame == 0) StartAction(game, OpenGuide(game, false));
       break;
     case KeyAction::Vibration:
-      ToggleVibration();
+      ToggleVibration(game);
       break;
     case KeyAction::Music:
-      ToggleMusic();
+      ToggleMusic(game);
       break;
     case KeyAction::Sound:
-      MainBas.SoundOn = MainBas.SoundOn == 0 ? kTrue : kFalse;
+      game.SoundOn = game.SoundOn == 0 ? kTrue : kFalse;
       break;
     case KeyAction::ColourMarks:
-      ToggleColourMarks(true);
+      ToggleColourMarks(game, true);
       break;
     case KeyAction::MoveCursor:
-      MoveBoardCursor(key_code);
+      MoveBoardCursor(game, key_code);
       break;
     case KeyAction::GentleDeal:
       // Switched on the intro only: a game keeps the deal it started with.
-      if (MainBas.InGame == 0) {
-        MainBas.GentleDeal = MainBas.GentleDeal == 0 ? kTrue : kFalse;
-        DrawIntroOffers();
-        Refresh();
+      if (game.InGame == 0) {
+        game.GentleDeal = game.GentleDeal == 0 ? kTrue : kFalse;
+        DrawIntroOffers(game);
+        Refresh(game);
       }
       break;
     case KeyAction::ClickCursor:
-      if (MainBas.InGame == 0) {
+      if (game.InGame == 0) {
         // On the intro: a game at the highest stage reached, when there is one past the first.
-        if (MainBas.StageReached > 0) StartAction(ContinueGame());
+        if (game.StageReached > 0) StartAction(game, ContinueGame(game));
         break;
       }
       [[fallthrough]];
@@ -81,71 +81,71 @@ void Form_KeyDown(int16_t key_code, int16_t /*shift*/) {
     case KeyAction::ClickRestart:
     case KeyAction::ClickMenu:
       // Clicks on the cursor's cell, the current piece and the buttons.
-      if (float x = 0, y = 0; ClickOfKey(key_code, x, y)) Form_MouseDown(1, 0, x, y);
+      if (float x = 0, y = 0; ClickOfKey(game, key_code, x, y)) Form_MouseDown(game, 1, 0, x, y);
       break;
   }
 }
 
-void Form_MouseDown(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
-  if (MainBas.InputReady == 0) return;
-  if (GuideOpen()) {
-    CloseGuide(true);
+void Form_MouseDown(Game& game, int16_t /*button*/, int16_t /*shift*/, float x, float y) {
+  if (game.InputReady == 0) return;
+  if (GuideOpen(game)) {
+    CloseGuide(game, true);
     return;
   }
-  if (MainBas.InGame == 0) {
-    if (InIntroLink(x, y)) ThePlatform().OpenUrl(kHomePageUrl);
+  if (game.InGame == 0) {
+    if (InIntroLink(x, y)) game.platform().OpenUrl(kHomePageUrl);
     return;
   }
   // The three tests run one after the other; the regions do not overlap.
-  if (InMenuButton(x, y)) ReturnToTitle();
-  if (InRestartButton(x, y)) StartAction(RestartStage());
+  if (InMenuButton(x, y)) ReturnToTitle(game);
+  if (InRestartButton(x, y)) StartAction(game, RestartStage(game));
   if (InCurrentPieceSlot(x, y)) {
-    StartAction(SetPieceAside());
+    StartAction(game, SetPieceAside(game));
   } else if (InBoard(x, y)) {
     // The board region reaches one pixel past the last cell; that pixel maps to index 8.
     const int16_t col = CellIndexOf(x), row = CellIndexOf(y);
-    if (col >= 0 && row >= 0 && col < kBoardSize && row < kBoardSize) StartAction(PlacePiece({col, row}));
+    if (col >= 0 && row >= 0 && col < kBoardSize && row < kBoardSize) StartAction(game, PlacePiece(game, {col, row}));
   }
 }
 
-void Form_MouseMove(int16_t /*button*/, int16_t /*shift*/, float x, float y) {
-  if (MainBas.InGame != 0) {
-    HideBoardCursor();  // the player went back to the mouse
+void Form_MouseMove(Game& game, int16_t /*button*/, int16_t /*shift*/, float x, float y) {
+  if (game.InGame != 0) {
+    HideBoardCursor(game);  // the player went back to the mouse
     return;
   }
-  if (GuideOpen()) return;  // the link lies under the guide
+  if (GuideOpen(game)) return;  // the link lies under the guide
   const bool inside = InIntroLink(x, y);
-  if (inside && MainBas.LinkHot == 0) {
-    MainBas.LinkHot = kTrue;
-    MainBas.LinkDirty = kTrue;
-  } else if (!inside && MainBas.LinkHot != 0) {
-    MainBas.LinkHot = kFalse;
-    MainBas.LinkDirty = kTrue;
+  if (inside && game.LinkHot == 0) {
+    game.LinkHot = kTrue;
+    game.LinkDirty = kTrue;
+  } else if (!inside && game.LinkHot != 0) {
+    game.LinkHot = kFalse;
+    game.LinkDirty = kTrue;
   }
-  if (MainBas.LinkDirty != 0) {
-    DrawLink(MainBas.LinkHot != 0);
-    MainBas.LinkDirty = kFalse;
+  if (game.LinkDirty != 0) {
+    DrawLink(game, game.LinkHot != 0);
+    game.LinkDirty = kFalse;
   }
 }
 
 namespace {
 
-void Dispatch(const Event& event) {
+void Dispatch(Game& game, const Event& event) {
   switch (event.kind) {
     case EventKind::KeyDown:
-      Form_KeyDown(static_cast<int16_t>(event.key), 0);
+      Form_KeyDown(game, static_cast<int16_t>(event.key), 0);
       break;
     case EventKind::MouseDown:
-      Form_MouseDown(static_cast<int16_t>(event.button), 0, event.x, event.y);
+      Form_MouseDown(game, static_cast<int16_t>(event.button), 0, event.x, event.y);
       break;
     case EventKind::MouseMove:
-      Form_MouseMove(0, 0, event.x, event.y);
+      Form_MouseMove(game, 0, 0, event.x, event.y);
       break;
     case EventKind::Close:
-      Form_Unload(0);
+      Form_Unload(game, 0);
       break;
     case EventKind::Tick:
-      if (MainForm.ScrollTimerOn) tmrScrollText_Timer();
+      if (game.ScrollTimerOn) tmrScrollText_Timer(game);
       break;
   }
 }
@@ -157,28 +157,28 @@ bool AbandonsAction(const Event& event) {
 
 }  // namespace
 
-void DeliverTopLevelEvent(const Event& event) {
-  Dispatch(event);
-  ActOnWhatWaited();
+void DeliverTopLevelEvent(Game& game, const Event& event) {
+  Dispatch(game, event);
+  ActOnWhatWaited(game);
 }
 
-void ActOnWhatWaited() {
-  while (!MainForm.Ended && !MainForm.Running.Running()) {
-    if (const int key = std::exchange(MainForm.PendingKey, 0)) {
-      Form_KeyDown(static_cast<int16_t>(key), 0);
-    } else if (MainForm.Kept.held) {
-      const KeptClick click = std::exchange(MainForm.Kept, {});
-      Form_MouseDown(click.button, 0, click.x, click.y);
+void ActOnWhatWaited(Game& game) {
+  while (!game.Ended && !game.Running.Running()) {
+    if (const int key = std::exchange(game.PendingKey, 0)) {
+      Form_KeyDown(game, static_cast<int16_t>(key), 0);
+    } else if (game.Kept.held) {
+      const KeptClick click = std::exchange(game.Kept, {});
+      Form_MouseDown(game, click.button, 0, click.x, click.y);
     } else {
       break;
     }
   }
 }
 
-void DeliverNestedEvent(const Event& event) {
+void DeliverNestedEvent(Game& game, const Event& event) {
   // A key that stands for a click is that click, made now: kept like one.
-  if (float x = 0, y = 0; event.kind == EventKind::KeyDown && ClickOfKey(event.key, x, y)) {
-    DeliverNestedEvent({EventKind::MouseDown, 0, 1, x, y});
+  if (float x = 0, y = 0; event.kind == EventKind::KeyDown && ClickOfKey(game, event.key, x, y)) {
+    DeliverNestedEvent(game, {EventKind::MouseDown, 0, 1, x, y});
     return;
   }
   const KeyBinding* binding = event.kind == EventKind::KeyDown ? BindingOf(event.key) : nullptr;
@@ -186,24 +186,24 @@ void DeliverNestedEvent(const Event& event) {
   // only from an intro at rest.
   if (binding != nullptr && (binding->action == KeyAction::ClickCursor || binding->action == KeyAction::Guide)) return;
   if (binding != nullptr && binding->action == KeyAction::ColourMarks) {
-    ToggleColourMarks(false);  // the running action draws the pieces in hand itself
+    ToggleColourMarks(game, false);  // the running action draws the pieces in hand itself
     return;
   }
   if (event.kind == EventKind::MouseDown) {
     // Kept for later while clicks are taken at all; a second placement never starts
     // inside the first.
-    if (MainBas.InputReady != 0) {
-      MainForm.Kept = {true, static_cast<int16_t>(event.button), event.x, event.y};
+    if (game.InputReady != 0) {
+      game.Kept = {true, static_cast<int16_t>(event.button), event.x, event.y};
     }
     return;
   }
   if (AbandonsAction(event)) {
-    if (MainForm.ResumeComing && binding->action == KeyAction::NewGame) return;
-    MainForm.PendingKey = event.key;
-    MainForm.Kept = {};
+    if (game.ResumeComing && binding->action == KeyAction::NewGame) return;
+    game.PendingKey = event.key;
+    game.Kept = {};
     return;
   }
-  Dispatch(event);
+  Dispatch(game, event);
 }
 
 }  // namespace pelbo

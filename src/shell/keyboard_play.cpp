@@ -14,7 +14,7 @@ namespace {
 
 // The cursor is drawn only on a board that stands still: not under the reveal or the wipe
 // (clicks are shut out then), never on the intro.
-bool BoardSettled() { return MainBas.InGame != 0 && MainBas.InputReady != 0; }
+bool BoardSettled(const Game& game) { return game.InGame != 0 && game.InputReady != 0; }
 
 float CentreOf(int origin, int index) { return static_cast<float>(origin + kCellPitch * index + kPieceSize / 2); }
 
@@ -23,9 +23,9 @@ float CentreY(const Rect& r) { return static_cast<float>(r.y + r.h / 2); }
 
 }  // namespace
 
-void MoveBoardCursor(int key) {
-  if (MainBas.InGame == 0) return;
-  BoardCursor& cursor = MainForm.Cursor;
+void MoveBoardCursor(Game& game, int key) {
+  if (game.InGame == 0) return;
+  BoardCursor& cursor = game.Cursor;
   const int16_t old_col = cursor.col, old_row = cursor.row;
   if (!cursor.shown) {
     cursor.shown = true;
@@ -35,28 +35,28 @@ void MoveBoardCursor(int key) {
     cursor.col = static_cast<int16_t>(std::clamp(cursor.col + dx, 0, kBoardSize - 1));
     cursor.row = static_cast<int16_t>(std::clamp(cursor.row + dy, 0, kBoardSize - 1));
   }
-  if (BoardSettled()) DrawBoardCursorMove(old_col, old_row);
+  if (BoardSettled(game)) DrawBoardCursorMove(game, old_col, old_row);
 }
 
-void HideBoardCursor() {
-  BoardCursor& cursor = MainForm.Cursor;
+void HideBoardCursor(Game& game) {
+  BoardCursor& cursor = game.Cursor;
   if (!cursor.shown) return;
   cursor.shown = false;
-  if (BoardSettled()) DrawBoardCursorMove(cursor.col, cursor.row);
+  if (BoardSettled(game)) DrawBoardCursorMove(game, cursor.col, cursor.row);
 }
 
-bool ClickOfKey(int key, float& x, float& y) {
+bool ClickOfKey(Game& game, int key, float& x, float& y) {
   const KeyBinding* binding = BindingOf(key);
   if (binding == nullptr) return false;
   switch (binding->action) {
     case KeyAction::ClickCursor:
-      if (MainBas.InGame == 0) return false;
-      if (!MainForm.Cursor.shown) {
-        MoveBoardCursor(key);
+      if (game.InGame == 0) return false;
+      if (!game.Cursor.shown) {
+        MoveBoardCursor(game, key);
         return false;
       }
-      x = CentreOf(kBoardOrigin, MainForm.Cursor.col);
-      y = CentreOf(kBoardOrigin, MainForm.Cursor.row);
+      x = CentreOf(kBoardOrigin, game.Cursor.col);
+      y = CentreOf(kBoardOrigin, game.Cursor.row);
       return true;
     case KeyAction::ClickPiece:
       x = CentreX(kCurrentPieceSlot);
@@ -75,13 +75,13 @@ bool ClickOfKey(int key, float& x, float& y) {
   }
 }
 
-void ToggleColourMarks(bool settled) {
-  MainBas.ColourMarks = MainBas.ColourMarks == 0 ? kTrue : kFalse;
-  if (!BoardSettled()) return;
-  DrawBoard();
+void ToggleColourMarks(Game& game, bool settled) {
+  game.ColourMarks = game.ColourMarks == 0 ? kTrue : kFalse;
+  if (!BoardSettled(game)) return;
+  DrawBoard(game);
   if (settled) {
-    ClearPreviews();
-    ShowHand({MainBas.CurShape, MainBas.CurHue}, {MainBas.NextShape, MainBas.NextHue});
+    ClearPreviews(game);
+    ShowHand(game, {game.CurShape, game.CurHue}, {game.NextShape, game.NextHue});
   }
 }
 

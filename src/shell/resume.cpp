@@ -16,36 +16,31 @@ namespace {
 
 constexpr std::string_view kMagic = "PelboColors-stage";
 
-bool waiting_for_player = false;
-// The stage as it stood when the game last waited for the player (after the last move).
-std::optional<ResumeState> last_move;
-
 // The start of the stage being set up: no board, no pieces in hand, the tray empty.
-ResumeState StageStart() {
+ResumeState StageStart(const Game& game) {
   ResumeState s;
-  s.LastStage = MainBas.LastStage;
-  s.StageIndex = MainBas.StageIndex;
-  s.BackdropIndex = MainBas.BackdropIndex;
-  s.SoundOn = MainBas.SoundOn;
-  s.MusicOn = MainBas.MusicOn;
+  s.LastStage = game.LastStage;
+  s.StageIndex = game.StageIndex;
+  s.BackdropIndex = game.BackdropIndex;
+  s.SoundOn = game.SoundOn;
+  s.MusicOn = game.MusicOn;
   return s;
 }
 
 // The stage as it stands now: its start with the board, the pieces in hand and the tray.
-ResumeState StateNow() {
-  ResumeState s = StageStart();
-  s.BoardShape = MainBas.BoardShape;
-  s.BoardHue = MainBas.BoardHue;
-  s.BoardCovered = MainBas.BoardCovered;
-  s.Current = {MainBas.CurShape, MainBas.CurHue};
-  s.Next = {MainBas.NextShape, MainBas.NextHue};
-  for (int k = 0; k < kTraySlots; ++k) s.Tray[k] = {MainBas.TrayShape[k], MainBas.TrayHue[k]};
+ResumeState StateNow(Game& game) {
+  ResumeState s = StageStart(game);
+  s.BoardShape = game.BoardShape;
+  s.BoardHue = game.BoardHue;
+  s.BoardCovered = game.BoardCovered;
+  s.Current = {game.CurShape, game.CurHue};
+  s.Next = {game.NextShape, game.NextHue};
+  for (int k = 0; k < kTraySlots; ++k) s.Tray[k] = {game.TrayShape[k], game.TrayHue[k]};
   return s;
 }
 
-bool SameStage(const ResumeState& s) {
-  return s.LastStage == MainBas.LastStage && s.StageIndex == MainBas.StageIndex &&
-         s.BackdropIndex == MainBas.BackdropIndex;
+bool SameStage(const Game& game, const ResumeState& s) {
+  return s.LastStage == game.LastStage && s.StageIndex == game.StageIndex && s.BackdropIndex == game.BackdropIndex;
 }
 
 std::string RecordOf(const ResumeState& s) {
@@ -92,25 +87,25 @@ bool TraySlotInReach(int16_t stage, Piece p) {
 
 }  // namespace
 
-void SetWaitingForPlayer(bool waiting) {
-  waiting_for_player = waiting;
+void SetWaitingForPlayer(Game& game, bool waiting) {
+  game.WaitingForPlayer = waiting;
   if (!waiting) return;
-  if (MainBas.InGame == 0) {
-    last_move.reset();
-  } else if (MainBas.InputReady != 0) {
-    last_move = StateNow();
+  if (game.InGame == 0) {
+    game.LastMove.reset();
+  } else if (game.InputReady != 0) {
+    game.LastMove = StateNow(game);
   }
 }
 
-void ForgetLastMove() { last_move.reset(); }
+void ForgetLastMove(Game& game) { game.LastMove.reset(); }
 
-std::string ResumeRecord() {
-  if (MainBas.InGame == 0 || MainForm.Ended) return {};
+std::string ResumeRecord(Game& game) {
+  if (game.InGame == 0 || game.Ended) return {};
   // Inside an action (a move, a cleared line, a won stage, a stage set up) the board is half
   // changed: the stage as it stood at the last move stands for it, or the stage's start.
-  if (waiting_for_player && MainBas.InputReady != 0) return RecordOf(StateNow());
-  if (last_move && SameStage(*last_move)) return RecordOf(*last_move);
-  return RecordOf(StageStart());
+  if (game.WaitingForPlayer && game.InputReady != 0) return RecordOf(StateNow(game));
+  if (game.LastMove && SameStage(game, *game.LastMove)) return RecordOf(*game.LastMove);
+  return RecordOf(StageStart(game));
 }
 
 std::optional<ResumeState> ParseResumeRecord(std::string_view record, std::string& why) {
@@ -158,43 +153,43 @@ std::optional<ResumeState> ParseResumeRecord(std::string_view record, std::strin
   return s;
 }
 
-void ResumeStage(const ResumeState& state) {
-  TakeResumedStage(state);
-  ShowResumedStage();
+void ResumeStage(Game& game, const ResumeState& state) {
+  TakeResumedStage(game, state);
+  ShowResumedStage(game);
 }
 
 bool IsStageStart(const ResumeState& state) { return EmptyStage(state); }
 
-void TakeResumedStage(const ResumeState& s) {
+void TakeResumedStage(Game& game, const ResumeState& s) {
   // Hidden again before the stage is on the screen, the page keeps it as it came.
-  last_move = s;
-  SetScrollTimer(false);
-  MainBas.InGame = kTrue;
-  MainBas.LastStage = s.LastStage;
-  MainBas.StageIndex = s.StageIndex;
-  MainBas.BackdropIndex = s.BackdropIndex;
-  MainBas.BoardShape = s.BoardShape;
-  MainBas.BoardHue = s.BoardHue;
-  MainBas.BoardCovered = s.BoardCovered;
-  MainBas.CurShape = s.Current.shape;
-  MainBas.CurHue = s.Current.hue;
-  MainBas.NextShape = s.Next.shape;
-  MainBas.NextHue = s.Next.hue;
+  game.LastMove = s;
+  SetScrollTimer(game, false);
+  game.InGame = kTrue;
+  game.LastStage = s.LastStage;
+  game.StageIndex = s.StageIndex;
+  game.BackdropIndex = s.BackdropIndex;
+  game.BoardShape = s.BoardShape;
+  game.BoardHue = s.BoardHue;
+  game.BoardCovered = s.BoardCovered;
+  game.CurShape = s.Current.shape;
+  game.CurHue = s.Current.hue;
+  game.NextShape = s.Next.shape;
+  game.NextHue = s.Next.hue;
   for (int k = 0; k < kTraySlots; ++k) {
-    MainBas.TrayShape[k] = s.Tray[k].shape;
-    MainBas.TrayHue[k] = s.Tray[k].hue;
+    game.TrayShape[k] = s.Tray[k].shape;
+    game.TrayHue[k] = s.Tray[k].hue;
   }
-  MainBas.SoundOn = s.SoundOn;
+  game.SoundOn = s.SoundOn;
   // The music was started with the intro; the M key's own path stops it when it was off.
-  if (s.MusicOn == 0 && MainBas.MusicOn != 0) ToggleMusic();
+  if (s.MusicOn == 0 && game.MusicOn != 0) ToggleMusic(game);
 }
 
-void ShowResumedStage() {
-  ShowPlayground();
-  ShowStageLabel(MainBas.StageIndex + 1);
-  DrawBoard();
-  ShowHand({MainBas.CurShape, MainBas.CurHue}, {MainBas.NextShape, MainBas.NextHue});
-  MainBas.InputReady = kTrue;
+void ShowResumedStage(Game& game) {
+  ShowPlayground(game);
+  ShowStageLabel(game, game.StageIndex + 1);
+  DrawBoard(game);
+  ShowHand(game, {game.CurShape, game.CurHue}, {game.NextShape, game.NextHue});
+  game.InputReady = kTrue;
 }
 
 }  // namespace pelbo

@@ -12,18 +12,12 @@
 
 namespace pelbo {
 
-struct ResumeState {
-  int16_t LastStage = 0, StageIndex = 0, BackdropIndex = 0;
-  Grid BoardShape, BoardHue, BoardCovered;
-  Piece Current, Next;
-  Piece Tray[kTraySlots];
-  Flag SoundOn = kTrue, MusicOn = kTrue;
-};
+// ResumeState, the stage a record holds, is the game's own (core/main_bas.h).
 
 // The record of this moment, whenever a stage is on: the stage as it is while the game waits
 // for the player; inside an action, as it stood at the last move, or else the stage's start.
 // Empty on the intro.
-std::string ResumeRecord();
+std::string ResumeRecord(Game& game);
 
 // The state a record holds; nothing when it is damaged, out of range or from another
 // version of the game. why says which.
@@ -32,16 +26,16 @@ std::optional<ResumeState> ParseResumeRecord(std::string_view record, std::strin
 // Shows the stage of a parsed record as it was, without the reveal; the player goes on from
 // there. Called once the intro is up: the stage's data first, then, once the platform has
 // the stage's pictures at hand, its screen.
-void ResumeStage(const ResumeState& state);
-void TakeResumedStage(const ResumeState& state);
-void ShowResumedStage();
+void ResumeStage(Game& game, const ResumeState& state);
+void TakeResumedStage(Game& game, const ResumeState& state);
+void ShowResumedStage(Game& game);
 // A record of a stage's start: the stage is set up afresh, with its reveal and deal.
 bool IsStageStart(const ResumeState& state);
 
 // The program waits at the top of its event loop, with no action running: the stage as it
 // stands is the last move's.
-void SetWaitingForPlayer(bool waiting);
+void SetWaitingForPlayer(Game& game, bool waiting);
 // A new game: the last game's moves are not this one's.
-void ForgetLastMove();
+void ForgetLastMove(Game& game);
 
 }  // namespace pelbo

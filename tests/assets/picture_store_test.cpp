@@ -12,7 +12,7 @@ class PictureStoreTest : public test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    LoadBufferFrm();
+    LoadBufferFrm(game);
   }
 };
 
@@ -22,16 +22,16 @@ TEST_F(PictureStoreTest, EveryPictureIsDecodedAtItsSize) {
     int count, width, height;
     std::function<const Surface&(int)> picture;
   } pictures[] = {
-      {"picIntro", 1, 600, 400, [](int) -> const Surface& { return BufferFrm().picIntro; }},
-      {"picPlayground", 1, 600, 400, [](int) -> const Surface& { return BufferFrm().picPlayground; }},
+      {"picIntro", 1, 600, 400, [this](int) -> const Surface& { return BufferFrm(game).picIntro; }},
+      {"picPlayground", 1, 600, 400, [this](int) -> const Surface& { return BufferFrm(game).picPlayground; }},
       {"sprSymbolSet", kPieceStrips, 528, 48,
-       [](int i) -> const Surface& { return BufferFrm().sprSymbolSet[static_cast<size_t>(i)]; }},
-      {"sprHit", 1, 324, 72, [](int) -> const Surface& { return BufferFrm().sprHit; }},
-      {"sprLink", 1, 141, 20, [](int) -> const Surface& { return BufferFrm().sprLink; }},
-      {"picFonte", 1, 868, 32, [](int) -> const Surface& { return BufferFrm().picFonte; }},
-      {"picScrollBuffer", 1, 616, 32, [](int) -> const Surface& { return BufferFrm().picScrollBuffer; }},
-      {"picBack", kBackdrops, 400, 400, [](int i) -> const Surface& { return Backdrop(i); }},
-      {"picBackB", kBackdrops, 400, 400, [](int i) -> const Surface& { return VeiledBackdrop(i); }},
+       [this](int i) -> const Surface& { return BufferFrm(game).sprSymbolSet[static_cast<size_t>(i)]; }},
+      {"sprHit", 1, 324, 72, [this](int) -> const Surface& { return BufferFrm(game).sprHit; }},
+      {"sprLink", 1, 141, 20, [this](int) -> const Surface& { return BufferFrm(game).sprLink; }},
+      {"picFonte", 1, 868, 32, [this](int) -> const Surface& { return BufferFrm(game).picFonte; }},
+      {"picScrollBuffer", 1, 616, 32, [this](int) -> const Surface& { return BufferFrm(game).picScrollBuffer; }},
+      {"picBack", kBackdrops, 400, 400, [this](int i) -> const Surface& { return Backdrop(game, i); }},
+      {"picBackB", kBackdrops, 400, 400, [this](int i) -> const Surface& { return VeiledBackdrop(game, i); }},
   };
   EXPECT_EQ(kPieceStrips, 9);
   EXPECT_EQ(kBackdrops, 10);
@@ -52,9 +52,9 @@ TEST_F(PictureStoreTest, DecodedMasksAreExactlyBlackAndWhite) {
         ASSERT_TRUE(p == kBlack || p == kWhite) << name << " at " << x << "," << y;
       }
   };
-  expect_mask(BufferFrm().sprSymbolSet[0], 0, 48, "sprSymbolSet(0)");
-  expect_mask(BufferFrm().sprHit, 36, 72, "sprHit mask rows");
-  expect_mask(BufferFrm().picFonte, 16, 32, "picFonte mask rows");
+  expect_mask(BufferFrm(game).sprSymbolSet[0], 0, 48, "sprSymbolSet(0)");
+  expect_mask(BufferFrm(game).sprHit, 36, 72, "sprHit mask rows");
+  expect_mask(BufferFrm(game).picFonte, 16, 32, "picFonte mask rows");
 }
 
 // The real art: a masked copy of any piece leaves every pixel outside the figure alone.
@@ -66,7 +66,7 @@ TEST_F(PictureStoreTest, MaskedPiecesTouchNothingOutsideTheirFigure) {
       seed = seed * 1664525u + 1013904223u;
       background.At(x, y) = (seed >> 8) & 0xFFFFFF;
     }
-  const auto& strips = BufferFrm().sprSymbolSet;
+  const auto& strips = BufferFrm(game).sprSymbolSet;
   for (int hue = 1; hue <= 8; ++hue) {
     for (int shape = 0; shape <= 10; ++shape) {
       Surface dst = background;

@@ -90,44 +90,45 @@ class FetchingPlatform : public ScriptedPlatform {
 
 class SuppliedPicturesTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProgram(os); }
-  void TearDown() override { ResetProgram(os); }
+  void SetUp() override { ResetProgram(game, os); }
+  void TearDown() override { ResetProgram(game, os); }
   void Start() {
-    Form_Load({.guide_seen = true});  // space starts a game at once
+    Form_Load(game, {.guide_seen = true});  // space starts a game at once
     os.ShowWindow();
-    Form_Shown();
+    Form_Shown(game);
   }
   void Run(uint32_t ms) {
     const uint32_t until = os.Milliseconds() + ms;
-    while (!MainForm.Ended && (MainForm.Running.Running() || static_cast<int32_t>(until - os.Milliseconds()) > 0)) {
+    while (!game.Ended && (game.Running.Running() || static_cast<int32_t>(until - os.Milliseconds()) > 0)) {
       // Nothing more comes before `until`, or before the pictures an action waits for (a wait
       // for pictures at hand checks one a turn, as a page calls again at once).
-      if (!LoopTurn(until) && (!MainForm.Running.Running() ||
-                               (MainForm.Running.Waiting().kind == PendingWait::Kind::Pictures && !os.at_hand))) {
+      if (!LoopTurn(game, until) && (!game.Running.Running() ||
+                                     (game.Running.Waiting().kind == PendingWait::Kind::Pictures && !os.at_hand))) {
         break;
       }
     }
   }
 
   FetchingPlatform os;
+  Game game;
 };
 
 TEST_F(SuppliedPicturesTest, TheIntroWaitsForNothingAndTheFirstStageBackdropsAreAskedAhead) {
   for (uint32_t seed : {1u, 7u, 99u, 12345u}) {
-    ResetProgram(os);
+    ResetProgram(game, os);
     os.ahead.clear();
     os.asked.clear();
     os.seed = seed;
     Start();
-    EXPECT_FALSE(MainForm.FrmComplete) << "the game's pictures are fetched, not waited for";
+    EXPECT_FALSE(game.FrmComplete) << "the game's pictures are fetched, not waited for";
     ASSERT_GE(os.ahead.size(), 2u);
     EXPECT_EQ(os.ahead[0], "picPlayground.png");
     const std::string veiled = os.ahead[1];
     os.KeyAt(os.Milliseconds(), kKeySpace);
     Run(5000);
-    ASSERT_EQ(MainBas.InGame, kTrue);
-    EXPECT_EQ(veiled, "picBackB" + std::to_string(MainBas.BackdropIndex) + ".jpg") << "seed " << seed;
-    EXPECT_EQ(GamePictureFiles(MainBas.BackdropIndex), os.ahead);
+    ASSERT_EQ(game.InGame, kTrue);
+    EXPECT_EQ(veiled, "picBackB" + std::to_string(game.BackdropIndex) + ".jpg") << "seed " << seed;
+    EXPECT_EQ(GamePictureFiles(game.BackdropIndex), os.ahead);
   }
 }
 
@@ -135,32 +136,32 @@ TEST_F(SuppliedPicturesTest, TheIntroWaitsForNothingAndTheFirstStageBackdropsAre
 TEST_F(SuppliedPicturesTest, PicturesHandedOverAreCheckedOneACall) {
   const std::vector<std::string> files = {"picPlayground.png", VeiledBackdropFile(2), BackdropFile(2)};
   for (size_t checked = 1; checked < files.size(); ++checked) {
-    EXPECT_EQ(CheckPictures(files), PicturesState::Coming);
-    EXPECT_EQ(MainForm.VerifiedPictures.size(), checked);
+    EXPECT_EQ(CheckPictures(game, files), PicturesState::Coming);
+    EXPECT_EQ(game.VerifiedPictures.size(), checked);
   }
-  EXPECT_EQ(CheckPictures(files), PicturesState::Ready);
-  EXPECT_EQ(MainForm.VerifiedPictures.size(), files.size());
-  EXPECT_EQ(CheckPictures(files), PicturesState::Ready) << "nothing is checked twice";
+  EXPECT_EQ(CheckPictures(game, files), PicturesState::Ready);
+  EXPECT_EQ(game.VerifiedPictures.size(), files.size());
+  EXPECT_EQ(CheckPictures(game, files), PicturesState::Ready) << "nothing is checked twice";
 }
 
 TEST_F(SuppliedPicturesTest, WhileTheTitleWaitsTheFirstStagesPicturesAreDecodedAsTheyArrive) {
   os.coming = "sprSymbolSet";  // the pieces come last
   os.strict = true;
   Start();
-  const int first = MainForm.AheadBackdrop;
+  const int first = game.AheadBackdrop;
   ASSERT_GE(first, 0);
   Run(500);
-  EXPECT_FALSE(MainForm.FrmComplete) << "the pieces are not here yet";
-  EXPECT_EQ(MainForm.Img.index, first) << "the backdrop pair came before them";
+  EXPECT_FALSE(game.FrmComplete) << "the pieces are not here yet";
+  EXPECT_EQ(game.Img.index, first) << "the backdrop pair came before them";
   os.coming.clear();
   Run(500);
-  EXPECT_TRUE(MainForm.FrmComplete);
+  EXPECT_TRUE(game.FrmComplete);
   // The key finds everything decoded: the stage asks the platform for nothing more.
   os.asked.clear();
   os.KeyAt(os.Milliseconds(), kKeySpace);
   Run(5000);
-  ASSERT_EQ(MainBas.InGame, kTrue);
-  EXPECT_EQ(MainBas.BackdropIndex, first);
+  ASSERT_EQ(game.InGame, kTrue);
+  EXPECT_EQ(game.BackdropIndex, first);
   EXPECT_TRUE(os.asked.empty()) << os.asked.front();
 }
 
@@ -169,22 +170,22 @@ TEST_F(SuppliedPicturesTest, BackOnTheTitleTheNextGamesPairIsDecodedNotAnotherSt
   // title leaves it decoded and nothing else: a pair fetched for the next stage of the game
   // left behind is not it.
   for (uint32_t seed = 1; seed <= 20; ++seed) {
-    ResetProgram(os);
+    ResetProgram(game, os);
     os.seed = seed;
     os.strict = true;
     Start();
     Run(500);
     os.KeyAt(os.Milliseconds(), kKeySpace);
     Run(5000);
-    ASSERT_EQ(MainBas.InGame, kTrue);
-    FetchBackdropPairAhead((MainBas.BackdropIndex + 1) % kBackdrops);  // as a won stage does
+    ASSERT_EQ(game.InGame, kTrue);
+    FetchBackdropPairAhead(game, (game.BackdropIndex + 1) % kBackdrops);  // as a won stage does
     os.KeyAt(os.Milliseconds(), kKeyEscape);
     Run(500);
-    ASSERT_EQ(MainBas.InGame, kFalse);
+    ASSERT_EQ(game.InGame, kFalse);
     os.asked.clear();
     os.KeyAt(os.Milliseconds(), kKeySpace);
     Run(5000);
-    ASSERT_EQ(MainBas.InGame, kTrue);
+    ASSERT_EQ(game.InGame, kTrue);
     EXPECT_TRUE(os.asked.empty()) << "seed " << seed << ": the key decoded " << os.asked.front();
   }
 }
@@ -195,23 +196,23 @@ TEST_F(SuppliedPicturesTest, TheRevealStartsWhileThePiecesAreOnTheirWay) {
   Start();
   os.KeyAt(os.Milliseconds(), kKeySpace);
   Run(3000);  // longer than the reveal
-  ASSERT_EQ(MainBas.InGame, kTrue);
-  EXPECT_EQ(MainForm.Image.At(0, 0), kMarker) << "the playground is shown";
-  EXPECT_EQ(MainBas.InputReady, kFalse) << "the board waits for the pieces";
-  EXPECT_EQ(MainBas.CurHue, kNoPiece) << "nothing dealt yet";
+  ASSERT_EQ(game.InGame, kTrue);
+  EXPECT_EQ(game.Image.At(0, 0), kMarker) << "the playground is shown";
+  EXPECT_EQ(game.InputReady, kFalse) << "the board waits for the pieces";
+  EXPECT_EQ(game.CurHue, kNoPiece) << "nothing dealt yet";
   os.coming.clear();
   Run(3000);
-  EXPECT_EQ(MainBas.InputReady, kTrue);
-  EXPECT_NE(MainBas.CurHue, kNoPiece) << "dealt once the pieces came";
+  EXPECT_EQ(game.InputReady, kTrue);
+  EXPECT_NE(game.CurHue, kNoPiece) << "dealt once the pieces came";
 }
 
 TEST_F(SuppliedPicturesTest, TheGameShowsWhatThePlatformHandsOver) {
   Start();
-  EXPECT_EQ(BufferFrm().picPlayground.At(0, 0), kMarker);
-  EXPECT_EQ(BufferFrm().sprSymbolSet[3].At(0, 0), kMarker);
+  EXPECT_EQ(BufferFrm(game).picPlayground.At(0, 0), kMarker);
+  EXPECT_EQ(BufferFrm(game).sprSymbolSet[3].At(0, 0), kMarker);
   // A file is decoded by the game's own decoder, as the program's own copy would be.
   const Surface own = DecodePicture(FindEmbedded("picBack4.jpg"), "picBack4.jpg");
-  const Surface& got = Backdrop(4);
+  const Surface& got = Backdrop(game, 4);
   ASSERT_EQ(got.Width(), own.Width());
   for (int y = 0; y < own.Height(); ++y) {
     for (int x = 0; x < own.Width(); ++x) ASSERT_EQ(got.At(x, y), own.At(x, y)) << x << ", " << y;
@@ -222,7 +223,7 @@ TEST_F(SuppliedPicturesTest, APictureThatCannotBeHadIsNamed) {
   os.missing = "sprHit.png";
   Start();
   try {
-    BufferFrm();
+    BufferFrm(game);
     FAIL() << "no error";
   } catch (const AssetError& error) {
     EXPECT_NE(std::string(error.what()).find("sprHit.png"), std::string::npos) << error.what();
@@ -242,22 +243,22 @@ TEST_F(SuppliedPicturesTest, ACopyThatIsNoPictureOrNotItsSizeIsFetchedAgain) {
       {"an HTML page for a strip", false, FetchingPlatform::Damage::Html, "does not decode"},
   };
   for (const auto& c : cases) {
-    ResetProgram(os);
+    ResetProgram(game, os);
     os.damage.clear();
     os.refused.clear();
     os.reasons.clear();
     os.strict = true;
     Start();
-    const std::string file = c.backdrop ? "picBackB" + std::to_string(MainForm.AheadBackdrop) + ".jpg" : "sprHit.png";
+    const std::string file = c.backdrop ? "picBackB" + std::to_string(game.AheadBackdrop) + ".jpg" : "sprHit.png";
     os.damage[file] = c.damage;
     os.KeyAt(os.Milliseconds(), kKeySpace);
     Run(8000);
     ASSERT_EQ(os.reasons.size(), 1u) << c.what;
     EXPECT_NE(os.reasons[0].find(file + ": "), std::string::npos) << os.reasons[0];
     EXPECT_NE(os.reasons[0].find(c.reason), std::string::npos) << os.reasons[0];
-    EXPECT_EQ(MainBas.InGame, kTrue) << c.what;
-    EXPECT_EQ(MainBas.InputReady, kTrue) << c.what << ": the stage is played with the good copy";
-    EXPECT_EQ(ShownBackdropPair(MainBas.BackdropIndex), MainBas.BackdropIndex) << c.what;
+    EXPECT_EQ(game.InGame, kTrue) << c.what;
+    EXPECT_EQ(game.InputReady, kTrue) << c.what << ": the stage is played with the good copy";
+    EXPECT_EQ(ShownBackdropPair(game, game.BackdropIndex), game.BackdropIndex) << c.what;
   }
 }
 
@@ -265,18 +266,18 @@ TEST_F(SuppliedPicturesTest, ABackdropPairThatCannotBeHadGivesWayToAWholePair) {
   os.strict = true;
   os.good_after = 1000;  // never good
   Start();
-  const int drawn = MainForm.AheadBackdrop;
+  const int drawn = game.AheadBackdrop;
   os.damage["picBack" + std::to_string(drawn) + ".jpg"] = FetchingPlatform::Damage::Truncated;  // the plain half
   os.KeyAt(os.Milliseconds(), kKeySpace);
   Run(8000);
-  ASSERT_EQ(MainBas.InGame, kTrue);
-  EXPECT_EQ(MainBas.InputReady, kTrue) << "the stage is played";
-  EXPECT_EQ(MainBas.BackdropIndex, drawn);
-  const int shown = ShownBackdropPair(drawn);
+  ASSERT_EQ(game.InGame, kTrue);
+  EXPECT_EQ(game.InputReady, kTrue) << "the stage is played";
+  EXPECT_EQ(game.BackdropIndex, drawn);
+  const int shown = ShownBackdropPair(game, drawn);
   EXPECT_NE(shown, drawn);
-  EXPECT_EQ(MainForm.Img.index, shown) << "both halves come from the pair that stands in";
+  EXPECT_EQ(game.Img.index, shown) << "both halves come from the pair that stands in";
   const Surface own = DecodePicture(FindEmbedded("picBackB" + std::to_string(shown) + ".jpg"), "veiled");
-  EXPECT_EQ(MainForm.Img.picBackB.At(200, 200), own.At(200, 200));
+  EXPECT_EQ(game.Img.picBackB.At(200, 200), own.At(200, 200));
 }
 
 TEST_F(SuppliedPicturesTest, AStageWhosePiecesCannotBeHadLeavesForTheTitleWhichGoesOn) {
@@ -286,16 +287,16 @@ TEST_F(SuppliedPicturesTest, AStageWhosePiecesCannotBeHadLeavesForTheTitleWhichG
   Start();
   os.KeyAt(os.Milliseconds(), kKeySpace);
   Run(8000);
-  EXPECT_EQ(MainBas.InGame, kFalse) << "back on the title";
-  EXPECT_FALSE(MainForm.Running.Running());
-  EXPECT_FALSE(MainForm.Ended);
+  EXPECT_EQ(game.InGame, kFalse) << "back on the title";
+  EXPECT_FALSE(game.Running.Running());
+  EXPECT_FALSE(game.Ended);
   // The title works on: space tries again (and comes back), Escape ends the program.
   os.KeyAt(os.Milliseconds(), kKeySpace);
   Run(8000);
-  EXPECT_EQ(MainBas.InGame, kFalse);
+  EXPECT_EQ(game.InGame, kFalse);
   os.KeyAt(os.Milliseconds(), kKeyEscape);
   Run(500);
-  EXPECT_TRUE(MainForm.Ended);
+  EXPECT_TRUE(game.Ended);
 }
 
 TEST_F(SuppliedPicturesTest, SpaceWhileAKeptStagesPicturesAreComingDoesNotReplaceIt) {
@@ -308,24 +309,25 @@ TEST_F(SuppliedPicturesTest, SpaceWhileAKeptStagesPicturesAreComingDoesNotReplac
   kept.BoardHue(3, 3) = 2;
   kept.BoardCovered(3, 3) = 1;
   os.coming = "picBack";
-  StartProgram(os, {.resume = &kept});
+  StartProgram(game, os, {.resume = &kept});
   Run(500);
   os.KeyAt(os.Milliseconds(), kKeySpace);
   Run(500);
   os.coming.clear();
   Run(5000);
-  EXPECT_EQ(MainBas.InGame, kTrue);
-  EXPECT_EQ(MainBas.InputReady, kTrue);
-  EXPECT_EQ(MainBas.CurHue, 2) << "the kept pieces in hand";
-  EXPECT_EQ(MainBas.BoardHue(3, 3), 2) << "the kept board";
+  EXPECT_EQ(game.InGame, kTrue);
+  EXPECT_EQ(game.InputReady, kTrue);
+  EXPECT_EQ(game.CurHue, 2) << "the kept pieces in hand";
+  EXPECT_EQ(game.BoardHue(3, 3), 2) << "the kept board";
 }
 
 TEST(PeekSingleDrawTest, ForetellsTheNextDrawWithoutTakingIt) {
-  MainBas.Random.Seed(2024);
+  Game game;
+  game.Random.Seed(2024);
   for (int i = 0; i < 50; ++i) {
-    const int16_t peeked = PeekSingleDraw(9);
-    EXPECT_EQ(PeekSingleDraw(9), peeked);
-    EXPECT_EQ(SingleDraw(9), peeked);
+    const int16_t peeked = PeekSingleDraw(game, 9);
+    EXPECT_EQ(PeekSingleDraw(game, 9), peeked);
+    EXPECT_EQ(SingleDraw(game, 9), peeked);
   }
 }
 

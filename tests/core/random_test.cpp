@@ -47,12 +47,12 @@ class RandomPickTest : public test::GameTest {};
 
 // The rounding gives the two ends half the weight of the values between them.
 TEST_F(RandomPickTest, DistributionsFollowTheRoundingRule) {
-  MainBas.Random.Seed(20261212);
+  game.Random.Seed(20261212);
   for (const int16_t n : {1, 4, 10}) {
     constexpr int kDraws = 40000;
     std::array<int, 11> counts{};
     for (int i = 0; i < kDraws; ++i) {
-      const int16_t v = RoundProduct(MainBas.Random.Next(), n);
+      const int16_t v = RoundProduct(game.Random.Next(), n);
       ASSERT_GE(v, 0);
       ASSERT_LE(v, n);
       ++counts[v];
@@ -66,21 +66,21 @@ TEST_F(RandomPickTest, DistributionsFollowTheRoundingRule) {
 }
 
 TEST_F(RandomPickTest, EachPickDrawsFiveValuesWaitsFiftyMillisecondsAndKeepsTheFifth) {
-  MainBas.Random.Force({0.9f, 0.9f, 0.9f, 0.9f, 0.25f});
-  const uint64_t before = MainBas.Random.Drawn();
+  game.Random.Force({0.9f, 0.9f, 0.9f, 0.9f, 0.25f});
+  const uint64_t before = game.Random.Drawn();
   const uint32_t start = os.Milliseconds();
   int16_t result = -1;
-  EXPECT_TRUE(RunToEnd(RandomPick(10, result)));
+  EXPECT_TRUE(RunToEnd(RandomPick(game, 10, result)));
   EXPECT_EQ(result, 2);
-  EXPECT_EQ(MainBas.Random.Drawn() - before, 5u);
+  EXPECT_EQ(game.Random.Drawn() - before, 5u);
   EXPECT_GE(os.Milliseconds() - start, 50u);
 }
 
 TEST_F(RandomPickTest, SingleDrawTakesOneValueAndNoTime) {
-  MainBas.Random.Force({0.5f});
+  game.Random.Force({0.5f});
   const uint32_t start = os.Milliseconds();
-  EXPECT_EQ(SingleDraw(7), 4);
-  EXPECT_EQ(MainBas.Random.Drawn(), 1u);
+  EXPECT_EQ(SingleDraw(game, 7), 4);
+  EXPECT_EQ(game.Random.Drawn(), 1u);
   EXPECT_EQ(os.Milliseconds(), start);
 }
 

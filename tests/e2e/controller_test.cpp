@@ -83,14 +83,14 @@ class ControllerTest : public ::testing::Test {
     std::filesystem::remove_all(config_);
     setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
     ASSERT_TRUE(platform.Open(1, false)) << platform.error();
-    ResetProgram(platform);
-    Form_Load({.guide_seen = true});  // space starts a game at once
+    ResetProgram(game, platform);
+    Form_Load(game, {.guide_seen = true});  // space starts a game at once
     platform.ShowWindow();
-    Form_Shown();
+    Form_Shown(game);
   }
   void TearDown() override {
-    Form_Unload(0);
-    ResetProgram(platform);
+    Form_Unload(game, 0);
+    ResetProgram(game, platform);
     std::filesystem::remove_all(config_);
   }
   std::filesystem::path config_;
@@ -98,8 +98,8 @@ class ControllerTest : public ::testing::Test {
   // The event loop of the program, for ms milliseconds of real time.
   void Run(uint32_t ms) {
     const uint32_t end = platform.Milliseconds() + ms;
-    while (!MainForm.Ended && (MainForm.Running.Running() || static_cast<int32_t>(end - platform.Milliseconds()) > 0)) {
-      LoopTurn(end);
+    while (!game.Ended && (game.Running.Running() || static_cast<int32_t>(end - platform.Milliseconds()) > 0)) {
+      LoopTurn(game, end);
     }
   }
   void Press(VirtualController& pad, SDL_GameControllerButton b, uint32_t settle = 60) {
@@ -117,6 +117,7 @@ class ControllerTest : public ::testing::Test {
   }
 
   SdlPlatform platform;
+  Game game;
 };
 
 TEST_F(ControllerTest, AVirtualControllerPlaysWithoutKeyboardOrMouse) {
@@ -125,11 +126,11 @@ TEST_F(ControllerTest, AVirtualControllerPlaysWithoutKeyboardOrMouse) {
   Run(100);  // the controller is announced and opened
 
   Press(*pad, SDL_CONTROLLER_BUTTON_START, 4000);  // as space: a new game, set up and dealt
-  ASSERT_EQ(MainBas.InGame, kTrue);
-  ASSERT_EQ(MainBas.InputReady, kTrue);
+  ASSERT_EQ(game.InGame, kTrue);
+  ASSERT_EQ(game.InputReady, kTrue);
 
   Press(*pad, SDL_CONTROLLER_BUTTON_Y);
-  EXPECT_EQ(MainBas.ColourMarks, kTrue) << "Y switches the colour marks";
+  EXPECT_EQ(game.ColourMarks, kTrue) << "Y switches the colour marks";
 
   // Unplugged and plugged in again: the new one is taken up.
   pad->Unplug();
@@ -139,28 +140,28 @@ TEST_F(ControllerTest, AVirtualControllerPlaysWithoutKeyboardOrMouse) {
   Run(100);
 
   // A cell where the piece in hand is accepted, found by the rules.
-  const Piece piece{MainBas.CurShape, MainBas.CurHue};
+  const Piece piece{game.CurShape, game.CurHue};
   int col = -1, row = -1;
   for (int r = 0; r < kBoardSize && col < 0; ++r)
     for (int c = 0; c < kBoardSize && col < 0; ++c)
-      if (MainBas.BoardHue(c, r) == 0 &&
-          Accepts(TheBoard(), piece, {static_cast<int16_t>(c), static_cast<int16_t>(r)})) {
+      if (game.BoardHue(c, r) == 0 &&
+          Accepts(game.board(), piece, {static_cast<int16_t>(c), static_cast<int16_t>(r)})) {
         col = c;
         row = r;
       }
   ASSERT_GE(col, 0) << "the start stone leaves room beside it";
 
   Press(*pad, SDL_CONTROLLER_BUTTON_DPAD_UP);  // shows the cursor
-  ASSERT_TRUE(MainForm.Cursor.shown);
-  while (MainForm.Cursor.col != col) {
-    const int before = MainForm.Cursor.col;
+  ASSERT_TRUE(game.Cursor.shown);
+  while (game.Cursor.col != col) {
+    const int before = game.Cursor.col;
     Lean(*pad, SDL_CONTROLLER_AXIS_LEFTX, col < before ? -32000 : 32000);
-    ASSERT_NE(MainForm.Cursor.col, before) << "the left stick moves the cursor";
+    ASSERT_NE(game.Cursor.col, before) << "the left stick moves the cursor";
   }
-  while (MainForm.Cursor.row != row) {
-    const int before = MainForm.Cursor.row;
+  while (game.Cursor.row != row) {
+    const int before = game.Cursor.row;
     Press(*pad, row < before ? SDL_CONTROLLER_BUTTON_DPAD_UP : SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-    ASSERT_NE(MainForm.Cursor.row, before) << "the d-pad moves the cursor";
+    ASSERT_NE(game.Cursor.row, before) << "the d-pad moves the cursor";
   }
   // A stick held over is one step, not one a frame.
   pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, 20000);
@@ -170,26 +171,26 @@ TEST_F(ControllerTest, AVirtualControllerPlaysWithoutKeyboardOrMouse) {
   pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
   Run(30);
   const int16_t stepped = static_cast<int16_t>(row < kBoardSize - 1 ? row + 1 : row);
-  EXPECT_EQ(MainForm.Cursor.row, stepped);
+  EXPECT_EQ(game.Cursor.row, stepped);
   Press(*pad, SDL_CONTROLLER_BUTTON_DPAD_UP);
   if (stepped == row) Press(*pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
-  ASSERT_EQ(MainForm.Cursor.row, row);
+  ASSERT_EQ(game.Cursor.row, row);
 
   Press(*pad, SDL_CONTROLLER_BUTTON_A, 1000);
-  EXPECT_EQ(MainBas.BoardShape(col, row), piece.shape) << "A placed the piece on the cursor's cell";
-  EXPECT_EQ(MainBas.BoardHue(col, row), piece.hue);
-  EXPECT_EQ(MainBas.BoardCovered(col, row), 1);
+  EXPECT_EQ(game.BoardShape(col, row), piece.shape) << "A placed the piece on the cursor's cell";
+  EXPECT_EQ(game.BoardHue(col, row), piece.hue);
+  EXPECT_EQ(game.BoardCovered(col, row), 1);
 
-  const Piece next{MainBas.CurShape, MainBas.CurHue};
+  const Piece next{game.CurShape, game.CurHue};
   Press(*pad, SDL_CONTROLLER_BUTTON_X, 1000);
-  EXPECT_EQ(MainBas.TrayShape[0], next.shape) << "X set the piece in hand aside";
-  EXPECT_EQ(MainBas.TrayHue[0], next.hue);
+  EXPECT_EQ(game.TrayShape[0], next.shape) << "X set the piece in hand aside";
+  EXPECT_EQ(game.TrayHue[0], next.hue);
 
   Press(*pad, SDL_CONTROLLER_BUTTON_BACK, 500);
-  EXPECT_EQ(MainBas.InGame, kFalse) << "Back is Escape: to the title";
-  EXPECT_FALSE(MainForm.Ended);
+  EXPECT_EQ(game.InGame, kFalse) << "Back is Escape: to the title";
+  EXPECT_FALSE(game.Ended);
   Press(*pad, SDL_CONTROLLER_BUTTON_BACK, 100);
-  EXPECT_TRUE(MainForm.Ended) << "and on the title it ends the program";
+  EXPECT_TRUE(game.Ended) << "and on the title it ends the program";
 }
 
 // A refusal rumbles the controller briefly; with vibration switched off it does not.
@@ -198,18 +199,18 @@ TEST_F(ControllerTest, ARefusalRumblesTheControllerUnlessVibrationIsOff) {
   ASSERT_TRUE(pad->Ready()) << SDL_GetError();
   Run(100);
   Press(*pad, SDL_CONTROLLER_BUTTON_START, 4000);
-  ASSERT_EQ(MainBas.InGame, kTrue);
+  ASSERT_EQ(game.InGame, kTrue);
   // A board with nothing near the cursor's cell (3, 3): an ordinary piece there touches nothing.
-  MainBas.BoardShape = {};
-  MainBas.BoardHue = {};
-  MainBas.BoardShape(7, 7) = kWildShape;
-  MainBas.BoardHue(7, 7) = kWildHue;
-  MainBas.CurShape = 2;
-  MainBas.CurHue = 1;
+  game.BoardShape = {};
+  game.BoardHue = {};
+  game.BoardShape(7, 7) = kWildShape;
+  game.BoardHue(7, 7) = kWildHue;
+  game.CurShape = 2;
+  game.CurHue = 1;
   Press(*pad, SDL_CONTROLLER_BUTTON_DPAD_UP);  // shows the cursor where it is
-  ASSERT_TRUE(MainForm.Cursor.shown);
-  const Cell cell{MainForm.Cursor.col, MainForm.Cursor.row};
-  ASSERT_FALSE(Accepts(TheBoard(), {2, 1}, cell));
+  ASSERT_TRUE(game.Cursor.shown);
+  const Cell cell{game.Cursor.col, game.Cursor.row};
+  ASSERT_FALSE(Accepts(game.board(), {2, 1}, cell));
 
   Press(*pad, SDL_CONTROLLER_BUTTON_A, 400);
   ASSERT_FALSE(pad->rumbles.empty()) << "the refusal rumbled";
@@ -217,29 +218,29 @@ TEST_F(ControllerTest, ARefusalRumblesTheControllerUnlessVibrationIsOff) {
   EXPECT_EQ(pad->rumbles.back(), std::make_pair(Uint16{0}, Uint16{0})) << "and stopped again";
 
   pad->rumbles.clear();
-  MainBas.VibrationOn = kFalse;
+  game.VibrationOn = kFalse;
   Press(*pad, SDL_CONTROLLER_BUTTON_A, 400);
   EXPECT_TRUE(pad->rumbles.empty());
-  EXPECT_EQ(MainBas.BoardHue(cell.col, cell.row), 0) << "refused again";
+  EXPECT_EQ(game.BoardHue(cell.col, cell.row), 0) << "refused again";
 }
 
 TEST_F(ControllerTest, AOnTheIntroContinuesAtTheStageReachedAndStartBeginsAtTheFirst) {
   // A player who reached stage 4 in an earlier run.
   std::filesystem::create_directories(config_ / "pelbo-colors");
   std::ofstream(config_ / "pelbo-colors/settings") << "pelbo-colors settings 1\nstage-reached 4\n";
-  Form_Unload(0);
-  ResetProgram(platform);
-  Form_Load({.guide_seen = true});
-  Form_Shown();
+  Form_Unload(game, 0);
+  ResetProgram(game, platform);
+  Form_Load(game, {.guide_seen = true});
+  Form_Shown(game);
   auto pad = std::make_unique<VirtualController>();
   ASSERT_TRUE(pad->Ready()) << SDL_GetError();
   Run(100);
 
   Press(*pad, SDL_CONTROLLER_BUTTON_A, 4000);
-  ASSERT_EQ(MainBas.InGame, kTrue);
-  EXPECT_EQ(MainBas.StageIndex, 3);
+  ASSERT_EQ(game.InGame, kTrue);
+  EXPECT_EQ(game.StageIndex, 3);
   Press(*pad, SDL_CONTROLLER_BUTTON_START, 4000);
-  EXPECT_EQ(MainBas.StageIndex, 0);
+  EXPECT_EQ(game.StageIndex, 0);
 }
 
 }  // namespace

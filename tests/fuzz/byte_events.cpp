@@ -70,6 +70,6 @@ bool ByteEvents::Next(StormEvent& out) {
   return true;
 }
 
-bool ByteEvents::ArrangeStageEnd() { return std::exchange(arrange_, false); }
+bool ByteEvents::ArrangeStageEnd(Game& /*game*/) { return std::exchange(arrange_, false); }
 
 }  // namespace pelbo::storm

@@ -17,7 +17,7 @@ class ByteEvents : public EventSource {
  public:
   ByteEvents(const uint8_t* data, size_t size) : data_(data), size_(size) {}
   bool Next(StormEvent& out) override;
-  bool ArrangeStageEnd() override;
+  bool ArrangeStageEnd(Game& game) override;
 
  private:
   const uint8_t* data_;

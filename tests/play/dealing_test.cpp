@@ -16,12 +16,12 @@ class DealingTest : public test::InGameTest {};
 
 TEST_F(DealingTest, PiecesStayInTheRangesOfTheirStage) {
   for (const int16_t stage : {0, 1, 4, 9}) {
-    MainBas.StageIndex = stage;
+    game.StageIndex = stage;
     const Difficulty d = DifficultyOf(stage);
     std::set<int> shapes, hues;
     for (int i = 0; i < 300; ++i) {
-      EXPECT_TRUE(RunToEnd(DealPieces(i % 10 == 0 ? kTrue : kFalse)));
-      for (auto [shape, hue] : {std::pair{MainBas.CurShape, MainBas.CurHue}, {MainBas.NextShape, MainBas.NextHue}}) {
+      EXPECT_TRUE(RunToEnd(DealPieces(game, i % 10 == 0 ? kTrue : kFalse)));
+      for (auto [shape, hue] : {std::pair{game.CurShape, game.CurHue}, {game.NextShape, game.NextHue}}) {
         if (shape == kWildShape) {
           EXPECT_EQ(hue, kWildHue);
           continue;
@@ -41,33 +41,33 @@ TEST_F(DealingTest, PiecesStayInTheRangesOfTheirStage) {
 
 TEST_F(DealingTest, FirstDealDrawsBothAndNeverStartsWithTheWildPiece) {
   for (int i = 0; i < 200; ++i) {
-    const uint64_t before = MainBas.Random.Drawn();
-    EXPECT_TRUE(RunToEnd(DealPieces(kTrue)));
-    EXPECT_EQ(MainBas.Random.Drawn() - before, 25u) << "five picks of five draws";
-    EXPECT_NE(MainBas.CurShape, kWildShape);
+    const uint64_t before = game.Random.Drawn();
+    EXPECT_TRUE(RunToEnd(DealPieces(game, kTrue)));
+    EXPECT_EQ(game.Random.Drawn() - before, 25u) << "five picks of five draws";
+    EXPECT_NE(game.CurShape, kWildShape);
   }
 }
 
 TEST_F(DealingTest, LaterDealPromotesTheNextPieceAndRollsThree) {
   // Five draws per pick; only the fifth counts.
-  auto pick = [](float v) { MainBas.Random.Force({0.9f, 0.9f, 0.9f, 0.9f, v}); };
+  auto pick = [this](float v) { game.Random.Force({0.9f, 0.9f, 0.9f, 0.9f, v}); };
   pick(0.5f);  // next shape: round(0.5 * 4) + 1 = 3
   pick(1.0f);  // next hue: 2
   pick(0.0f);  // wild roll 0: the next piece turns wild
-  MainBas.NextShape = 4;
-  MainBas.NextHue = 2;
-  const uint64_t before = MainBas.Random.Drawn();
-  EXPECT_TRUE(RunToEnd(DealPieces(kFalse)));
-  EXPECT_EQ(MainBas.Random.Drawn() - before, 15u);
-  EXPECT_EQ(MainBas.CurShape, 4);
-  EXPECT_EQ(MainBas.CurHue, 2);
-  EXPECT_EQ(MainBas.NextShape, kWildShape);
-  EXPECT_EQ(MainBas.NextHue, kWildHue);
-  EXPECT_EQ(MainForm.WildRoll, 0);
+  game.NextShape = 4;
+  game.NextHue = 2;
+  const uint64_t before = game.Random.Drawn();
+  EXPECT_TRUE(RunToEnd(DealPieces(game, kFalse)));
+  EXPECT_EQ(game.Random.Drawn() - before, 15u);
+  EXPECT_EQ(game.CurShape, 4);
+  EXPECT_EQ(game.CurHue, 2);
+  EXPECT_EQ(game.NextShape, kWildShape);
+  EXPECT_EQ(game.NextHue, kWildHue);
+  EXPECT_EQ(game.WildRoll, 0);
   // The wild next piece becomes current unchanged.
-  EXPECT_TRUE(RunToEnd(DealPieces(kFalse)));
-  EXPECT_EQ(MainBas.CurShape, kWildShape);
-  EXPECT_EQ(MainBas.CurHue, kWildHue);
+  EXPECT_TRUE(RunToEnd(DealPieces(game, kFalse)));
+  EXPECT_EQ(game.CurShape, kWildShape);
+  EXPECT_EQ(game.CurHue, kWildHue);
 }
 
 // The next piece of each of n deals from one seed at the last stage, with the wild roll.
@@ -81,16 +81,16 @@ class GentleDealTest : public test::InGameTest {
  protected:
   DealtRun DealFromSeed(bool gentle, int n) {
     DealtRun run;
-    MainBas.Random.Seed(2026);
-    MainBas.StageIndex = 9;
-    MainBas.GentleDeal = gentle ? kTrue : kFalse;
-    const uint64_t before = MainBas.Random.Drawn();
+    game.Random.Seed(2026);
+    game.StageIndex = 9;
+    game.GentleDeal = gentle ? kTrue : kFalse;
+    const uint64_t before = game.Random.Drawn();
     for (int i = 0; i < n; ++i) {
-      EXPECT_TRUE(RunToEnd(DealPieces(kFalse)));
-      run.next.push_back({MainBas.NextShape, MainBas.NextHue, MainForm.WildRoll});
-      run.wild += MainBas.NextShape == kWildShape && MainBas.NextHue == kWildHue;
+      EXPECT_TRUE(RunToEnd(DealPieces(game, kFalse)));
+      run.next.push_back({game.NextShape, game.NextHue, game.WildRoll});
+      run.wild += game.NextShape == kWildShape && game.NextHue == kWildHue;
     }
-    run.drawn = MainBas.Random.Drawn() - before;
+    run.drawn = game.Random.Drawn() - before;
     return run;
   }
 };

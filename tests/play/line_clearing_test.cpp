@@ -22,9 +22,9 @@ class LineClearingTest : public test::InGameTest {
   }
   void Place(const std::vector<PlacedPiece>& pieces) {
     for (const PlacedPiece& p : pieces) {
-      MainBas.BoardShape(p.col, p.row) = p.shape;
-      MainBas.BoardHue(p.col, p.row) = p.hue;
-      MainBas.BoardCovered(p.col, p.row) = 1;
+      game.BoardShape(p.col, p.row) = p.shape;
+      game.BoardHue(p.col, p.row) = p.hue;
+      game.BoardCovered(p.col, p.row) = 1;
     }
   }
 };
@@ -32,8 +32,8 @@ class LineClearingTest : public test::InGameTest {
 TEST_F(LineClearingTest, SevenPiecesStay) {
   SetBoard({});
   Place(Row(5, {6}));
-  EXPECT_TRUE(RunToEnd(ClearRowIfFull(5)));
-  EXPECT_EQ(MainBas.BoardHue(0, 5), 8);
+  EXPECT_TRUE(RunToEnd(ClearRowIfFull(game, 5)));
+  EXPECT_EQ(game.BoardHue(0, 5), 8);
   EXPECT_TRUE(os.sounds.empty());
 }
 
@@ -41,11 +41,11 @@ TEST_F(LineClearingTest, FullMixedLineWithTheWildPieceGoesAndKeepsItsCoveredMark
   SetBoard({});
   Place(Row(5));
   const uint32_t start = os.Milliseconds();
-  EXPECT_TRUE(RunToEnd(ClearRowIfFull(5)));
+  EXPECT_TRUE(RunToEnd(ClearRowIfFull(game, 5)));
   for (int c = 0; c < 8; ++c) {
-    EXPECT_EQ(MainBas.BoardHue(c, 5), 0);
-    EXPECT_EQ(MainBas.BoardShape(c, 5), 0);
-    EXPECT_EQ(MainBas.BoardCovered(c, 5), 1);
+    EXPECT_EQ(game.BoardHue(c, 5), 0);
+    EXPECT_EQ(game.BoardShape(c, 5), 0);
+    EXPECT_EQ(game.BoardCovered(c, 5), 1);
   }
   EXPECT_EQ(LastSoundId(), 103);
   EXPECT_GE(os.Milliseconds() - start, test::WholeMs(Wait::BurstFrame)) << "nine burst frames";
@@ -63,10 +63,10 @@ TEST_F(LineClearingTest, PieceCompletingRowAndColumnClearsOnlyTheRow) {
   Hand(3, 4, 1, 1);
   os.ClickAt(os.Milliseconds() + 1, CellCentre(5), CellCentre(3));
   RunFor(3000);
-  for (int c = 0; c < 8; ++c) EXPECT_EQ(MainBas.BoardHue(c, 3), 0) << c;
+  for (int c = 0; c < 8; ++c) EXPECT_EQ(game.BoardHue(c, 3), 0) << c;
   for (int r = 0; r < 8; ++r) {
     if (r != 3) {
-      EXPECT_EQ(MainBas.BoardHue(5, r), 4) << r;
+      EXPECT_EQ(game.BoardHue(5, r), 4) << r;
     }
   }
   EXPECT_EQ(SoundsWithId(103), 1u);
@@ -81,8 +81,8 @@ TEST_F(LineClearingTest, PieceCompletingOnlyItsColumnClearsTheColumn) {
   Hand(7, 5, 1, 1);
   os.ClickAt(os.Milliseconds() + 1, CellCentre(2), CellCentre(6));
   RunFor(3000);
-  for (int r = 0; r < 8; ++r) EXPECT_EQ(MainBas.BoardHue(2, r), 0) << r;
-  EXPECT_EQ(MainBas.BoardCovered(2, 6), 1);
+  for (int r = 0; r < 8; ++r) EXPECT_EQ(game.BoardHue(2, r), 0) << r;
+  EXPECT_EQ(game.BoardCovered(2, 6), 1);
 }
 
 }  // namespace

@@ -17,13 +17,13 @@ class PlacingTest : public test::InGameTest {
 TEST_F(PlacingTest, AcceptedPieceIsCommittedCoveredAndTheNextPieceComesUp) {
   SetBoard({{3, 3, 0, 1}});
   Hand(2, 1, 5, 2);
-  MainBas.Random.Force({0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f});
+  game.Random.Force({0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f});
   ClickCell(4, 3);
-  EXPECT_EQ(MainBas.BoardShape(4, 3), 2);
-  EXPECT_EQ(MainBas.BoardHue(4, 3), 1);
-  EXPECT_EQ(MainBas.BoardCovered(4, 3), 1);
-  EXPECT_EQ(MainBas.CurShape, 5);
-  EXPECT_EQ(MainBas.CurHue, 2);
+  EXPECT_EQ(game.BoardShape(4, 3), 2);
+  EXPECT_EQ(game.BoardHue(4, 3), 1);
+  EXPECT_EQ(game.BoardCovered(4, 3), 1);
+  EXPECT_EQ(game.CurShape, 5);
+  EXPECT_EQ(game.CurHue, 2);
   EXPECT_EQ(SoundsWithId(101), 1u);
   ExpectBoardInvariants();
 }
@@ -39,9 +39,9 @@ TEST_F(PlacingTest, RefusedOccupiedAndOutOfBoardClicksChangeNothing) {
   os.ClickAt(os.Milliseconds() + 1, 395, CellCentre(3));  // index 8: silently ignored
   RunFor(100);
   EXPECT_EQ(os.sounds.size(), 1u);
-  EXPECT_EQ(MainBas.CurShape, 2);
-  EXPECT_EQ(MainBas.NextShape, 5);
-  EXPECT_EQ(MainBas.BoardHue(0, 0), 0);
+  EXPECT_EQ(game.CurShape, 2);
+  EXPECT_EQ(game.NextShape, 5);
+  EXPECT_EQ(game.BoardHue(0, 0), 0);
   ExpectBoardInvariants();
 }
 

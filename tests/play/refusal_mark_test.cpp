@@ -37,7 +37,7 @@ class RefusalMarkTest : public test::InGameTest {
     InGameTest::SetUp();
     SetBoard({{4, 3, 7, 1}, {5, 4, 9, 8}});
     Hand(2, 1, 5, 2);
-    DrawBoard();
+    DrawBoard(game);
     before = os.presented;
     os.feels.clear();
   }
@@ -47,7 +47,7 @@ class RefusalMarkTest : public test::InGameTest {
 };
 
 TEST_F(RefusalMarkTest, MarksTheCellAndTheDisagreeingNeighbourForAMomentWithSoundOff) {
-  MainBas.SoundOn = kFalse;
+  game.SoundOn = kFalse;
   const uint32_t t = os.Milliseconds() + 1;
   Click(t, 4, 4);
   RunUntil(t + 1);
@@ -56,14 +56,14 @@ TEST_F(RefusalMarkTest, MarksTheCellAndTheDisagreeingNeighbourForAMomentWithSoun
   EXPECT_TRUE(CellDiffers(os.presented, before, 5, 4)) << "the neighbour that disagrees";
   EXPECT_FALSE(CellDiffers(os.presented, before, 4, 3)) << "the neighbour of the same colour";
   EXPECT_FALSE(CellDiffers(os.presented, before, 3, 4)) << "an empty neighbour";
-  EXPECT_EQ(MainBas.CurShape, 2);
-  EXPECT_EQ(MainBas.BoardHue(4, 4), 0);
+  EXPECT_EQ(game.CurShape, 2);
+  EXPECT_EQ(game.BoardHue(4, 4), 0);
 
   RunUntil(t + kRefusalMarkMs - 1);
   EXPECT_TRUE(CellDiffers(os.presented, before, 4, 4)) << "still there just before its moment ends";
   RunUntil(t + kRefusalMarkMs + 1);
   EXPECT_TRUE(SameImage(os.presented, before)) << "the screen is as it was once the moment is over";
-  EXPECT_FALSE(MainForm.Refusal.shown);
+  EXPECT_FALSE(game.Refusal.shown);
 }
 
 TEST_F(RefusalMarkTest, DelaysNothingAndGoesWithTheNextPlacement) {
@@ -79,8 +79,8 @@ TEST_F(RefusalMarkTest, DelaysNothingAndGoesWithTheNextPlacement) {
   const Rect& cells = at_click[0];
   EXPECT_TRUE(cells.x <= 200 && cells.y <= 200 && cells.x + cells.w >= 4 + 49 * 5 + 48 && cells.y + cells.h >= 248);
   EXPECT_EQ(at_click[1], (Rect{457, 121, 128, 82}));
-  EXPECT_NE(MainBas.BoardHue(4, 2), 0);
-  EXPECT_FALSE(MainForm.Refusal.shown);
+  EXPECT_NE(game.BoardHue(4, 2), 0);
+  EXPECT_FALSE(game.Refusal.shown);
   EXPECT_FALSE(CellDiffers(os.presented, before, 4, 4));
   EXPECT_FALSE(CellDiffers(os.presented, before, 5, 4));
 }
@@ -90,7 +90,7 @@ TEST_F(RefusalMarkTest, KeptThroughABoardRedrawAndForgottenWithTheScreen) {
   Click(t, 4, 4);
   RunUntil(t + 1);
   const Surface marked = os.presented;
-  DrawBoard();  // as the colour marks switch or a set-aside draws the board again
+  DrawBoard(game);  // as the colour marks switch or a set-aside draws the board again
   EXPECT_TRUE(SameImage(os.presented, marked));
 
   os.KeyAt(t + 2, kKeyEscape);  // back to the intro while the mark shows
@@ -122,7 +122,7 @@ TEST_F(RefusalMarkTest, VibratesOnARefusalLighterOnAPlacementAndNotAtAllWhenSwit
   os.KeyAt(os.Milliseconds() + 1, kKeyV);  // vibration off
   Click(os.Milliseconds() + 2, 0, 7);      // refused: touches nothing
   RunFor(1000);
-  EXPECT_EQ(MainBas.VibrationOn, kFalse);
+  EXPECT_EQ(game.VibrationOn, kFalse);
   EXPECT_TRUE(os.feels.empty());
 }
 

@@ -32,9 +32,9 @@ class ColourMarksTest : public test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    LoadBufferFrm();
+    LoadBufferFrm(game);
   }
-  const PictureHolderFrm& frm() { return BufferFrm(); }
+  const PictureHolderFrm& frm() { return BufferFrm(game); }
   // Hue h's mark as a shape, pixel by pixel: 0 where the mask lets the piece show, 1 for its
   // black rim, 2 for its white letter. Mask and figure are both black and white only, so
   // two marks that differ here differ in shape, whatever their colours.
@@ -97,7 +97,7 @@ TEST_F(ColourMarksTest, EveryShapesMarkSitsInTheSameCornerOfTheSquare) {
 // Where on screen pieces are drawn, with marks off and on, in a settled game.
 class ColourMarksOnScreenTest : public test::InGameTest {
  protected:
-  Surface Shot() const { return MainForm.Image; }
+  Surface Shot() const { return game.Image; }
   static int Differing(const Surface& a, const Surface& b, int x, int y, int w, int h) {
     int n = 0;
     for (int j = y; j < y + h; ++j)
@@ -105,8 +105,8 @@ class ColourMarksOnScreenTest : public test::InGameTest {
     return n;
   }
   // The mark of (shape, hue) drawn at the piece square (x, y) of the image, exactly.
-  static bool MarkShownAt(const Surface& image, int x, int y, int16_t shape, int16_t hue) {
-    const PictureHolderFrm& frm = BufferFrm();
+  bool MarkShownAt(const Surface& image, int x, int y, int16_t shape, int16_t hue) {
+    const PictureHolderFrm& frm = BufferFrm(game);
     const MarkSpot spot = frm.markSpots[static_cast<size_t>(shape)];
     for (int j = 0; j < kColourMarkH; ++j)
       for (int i = 0; i < kColourMarkW; ++i) {
@@ -124,16 +124,16 @@ class ColourMarksOnScreenTest : public test::InGameTest {
 
 TEST_F(ColourMarksOnScreenTest, CTogglesMarksOnBoardHandAndTrayButNeverOnTheWildKey) {
   SetBoard({{2, 2, 6, 3}, {5, 5, 0, 1}, {0, 7, 10, 8}});
-  MainBas.TrayShape[0] = 2;
-  MainBas.TrayHue[0] = 5;
+  game.TrayShape[0] = 2;
+  game.TrayHue[0] = 5;
   Hand(4, 2, 9, 7);
-  DrawBoard();
-  ClearPreviews();
-  ShowHand({4, 2}, {9, 7});
+  DrawBoard(game);
+  ClearPreviews(game);
+  ShowHand(game, {4, 2}, {9, 7});
   const Surface off = Shot();
 
   Press(kKeyC);
-  ASSERT_EQ(MainBas.ColourMarks, kTrue);
+  ASSERT_EQ(game.ColourMarks, kTrue);
   const Surface on = Shot();
   EXPECT_TRUE(MarkShownAt(on, CellX(2), CellY(2), 6, 3)) << "board";
   EXPECT_TRUE(MarkShownAt(on, CellX(0), CellY(7), 10, 8)) << "board";
@@ -145,7 +145,7 @@ TEST_F(ColourMarksOnScreenTest, CTogglesMarksOnBoardHandAndTrayButNeverOnTheWild
   EXPECT_GT(Differing(off, on, CellX(2), CellY(2), kPieceSize, kPieceSize), 20);
 
   Press(kKeyC);
-  EXPECT_EQ(MainBas.ColourMarks, kFalse);
+  EXPECT_EQ(game.ColourMarks, kFalse);
   EXPECT_EQ(Differing(off, Shot(), 0, 0, kWindowWidth, kWindowHeight), 0) << "off again: exactly the plain screen";
 }
 
@@ -155,17 +155,16 @@ TEST_F(ColourMarksOnScreenTest, AFullBoardShowsEveryPiecesMark) {
   SetBoard({});
   for (int c = 0; c < kBoardSize; ++c)
     for (int r = 0; r < kBoardSize; ++r) {
-      MainBas.BoardShape(c, r) = static_cast<int16_t>(1 + (c + 2 * r) % kShapes);
-      MainBas.BoardHue(c, r) = static_cast<int16_t>(1 + (c + r) % kHues);
+      game.BoardShape(c, r) = static_cast<int16_t>(1 + (c + 2 * r) % kShapes);
+      game.BoardHue(c, r) = static_cast<int16_t>(1 + (c + r) % kHues);
     }
-  MainBas.BoardShape(4, 4) = 0;  // the wild key among them
-  MainBas.BoardHue(4, 4) = 1;
+  game.BoardShape(4, 4) = 0;  // the wild key among them
+  game.BoardHue(4, 4) = 1;
   Press(kKeyC);
   for (int c = 0; c < kBoardSize; ++c)
     for (int r = 0; r < kBoardSize; ++r) {
-      if (MainBas.BoardShape(c, r) == 0) continue;
-      EXPECT_TRUE(MarkShownAt(Shot(), CellX(c), CellY(r), MainBas.BoardShape(c, r), MainBas.BoardHue(c, r)))
-          << c << "," << r;
+      if (game.BoardShape(c, r) == 0) continue;
+      EXPECT_TRUE(MarkShownAt(Shot(), CellX(c), CellY(r), game.BoardShape(c, r), game.BoardHue(c, r))) << c << "," << r;
     }
   if (const char* dir = std::getenv("PELBO_REVIEW_DIR")) {
     const std::string path = std::string(dir) + "/colour-marks-board.ppm";
@@ -173,7 +172,7 @@ TEST_F(ColourMarksOnScreenTest, AFullBoardShowsEveryPiecesMark) {
       std::fprintf(f, "P6 %d %d 255\n", kWindowWidth, kWindowHeight);
       for (int y = 0; y < kWindowHeight; ++y)
         for (int x = 0; x < kWindowWidth; ++x) {
-          const Pixel p = MainForm.Image.At(x, y);
+          const Pixel p = game.Image.At(x, y);
           const unsigned char rgb[3] = {static_cast<unsigned char>(p >> 16), static_cast<unsigned char>(p >> 8),
                                         static_cast<unsigned char>(p)};
           std::fwrite(rgb, 1, 3, f);
@@ -185,16 +184,16 @@ TEST_F(ColourMarksOnScreenTest, AFullBoardShowsEveryPiecesMark) {
 
 TEST_F(ColourMarksOnScreenTest, MarksOnTheIntroOnlySwitchAndShowInTheNextGame) {
   Press(kKeyEscape);
-  ASSERT_EQ(MainBas.InGame, kFalse);
+  ASSERT_EQ(game.InGame, kFalse);
   const Surface intro = Shot();
   Press(kKeyC);
-  EXPECT_EQ(MainBas.ColourMarks, kTrue);
+  EXPECT_EQ(game.ColourMarks, kTrue);
   EXPECT_EQ(Differing(intro, Shot(), 0, 0, kWindowWidth, kWindowHeight), 0) << "the intro stays as it is";
   StartGameNow();
-  EXPECT_TRUE(MarkShownAt(Shot(), kCurrentPieceSlot.x, kCurrentPieceSlot.y, MainBas.CurShape, MainBas.CurHue) ||
-              MainBas.CurShape == 0);
-  EXPECT_TRUE(MarkShownAt(Shot(), kNextPieceSlot.x, kNextPieceSlot.y, MainBas.NextShape, MainBas.NextHue) ||
-              MainBas.NextShape == 0);
+  EXPECT_TRUE(MarkShownAt(Shot(), kCurrentPieceSlot.x, kCurrentPieceSlot.y, game.CurShape, game.CurHue) ||
+              game.CurShape == 0);
+  EXPECT_TRUE(MarkShownAt(Shot(), kNextPieceSlot.x, kNextPieceSlot.y, game.NextShape, game.NextHue) ||
+              game.NextShape == 0);
 }
 
 TEST_F(ColourMarksOnScreenTest, CDuringASlideSwitchesAtOnceAndTheSlideGoesOn) {
@@ -204,8 +203,8 @@ TEST_F(ColourMarksOnScreenTest, CDuringASlideSwitchesAtOnceAndTheSlideGoesOn) {
   os.ClickAt(t + 1, CellCentre(3), CellCentre(4));
   os.KeyAt(t + 40, kKeyC);  // inside the slide
   RunFor(1000);
-  EXPECT_EQ(MainBas.ColourMarks, kTrue);
-  EXPECT_EQ(MainBas.BoardShape(3, 4), 2) << "the placement went on to its end";
+  EXPECT_EQ(game.ColourMarks, kTrue);
+  EXPECT_EQ(game.BoardShape(3, 4), 2) << "the placement went on to its end";
   EXPECT_TRUE(MarkShownAt(Shot(), CellX(3), CellY(4), 2, 4));
   EXPECT_TRUE(MarkShownAt(Shot(), kCurrentPieceSlot.x, kCurrentPieceSlot.y, 5, 6));
 }

@@ -14,8 +14,8 @@ namespace {
 class IntroOffersTest : public test::GameTest {
  protected:
   // Pixels of the window that differ from the intro picture, outside the scroll band.
-  int DifferFromIntro(const Rect& area = {0, 0, kWindowWidth, 380}) const {
-    const Surface& intro = BufferFrm().picIntro;
+  int DifferFromIntro(const Rect& area = {0, 0, kWindowWidth, 380}) {
+    const Surface& intro = BufferFrm(game).picIntro;
     int differ = 0;
     for (int y = area.y; y < area.y + area.h; ++y)
       for (int x = area.x; x < area.x + area.w; ++x) differ += os.presented.At(x, y) != intro.At(x, y);
@@ -53,7 +53,7 @@ TEST_F(IntroOffersTest, TheOffersStandInTheCornerLeftOfTheTitleAndGoAgain) {
   // Back from a game, the intro offers them again.
   Press(kKeyReturn);
   RunFor(5000);
-  ASSERT_EQ(MainBas.InGame, kTrue);
+  ASSERT_EQ(game.InGame, kTrue);
   Press(kKeyEscape);
   EXPECT_EQ(DifferFromIntro(), continue_only);
 }
@@ -64,9 +64,9 @@ TEST_F(IntroOffersTest, AGentlerGameSaysSoOnItsStageLabel) {
   // The box as the game screen shows it: with no label, or the widest label, stage 10.
   enum Label { kNone, kPlain, kGentle };
   auto box = [&](Label label) {
-    MainBas.GentleDeal = label == kGentle ? kTrue : kFalse;
-    ShowPlayground();
-    if (label != kNone) ShowStageLabel(10);
+    game.GentleDeal = label == kGentle ? kTrue : kFalse;
+    ShowPlayground(game);
+    if (label != kNone) ShowStageLabel(game, 10);
     Surface shown(label_box.w, label_box.h);
     Blit(shown, 0, 0, label_box.w, label_box.h, os.presented, label_box.x, label_box.y, RasterOp::Copy);
     return shown;

@@ -15,8 +15,8 @@ class IntroTest : public test::GameTest {
     StartProgram();
   }
   // Is the band on screen exactly picIntro's?
-  bool BandIsPlain() const {
-    const Surface& intro = BufferFrm().picIntro;
+  bool BandIsPlain() {
+    const Surface& intro = BufferFrm(game).picIntro;
     for (int y = 380; y < 397 && y < 400; ++y)
       for (int x = 0; x < 600; ++x)
         if (os.presented.At(x, y) != intro.At(x, y)) return false;
@@ -27,9 +27,9 @@ class IntroTest : public test::GameTest {
 // The scroll text read back from the scroll buffer, as the glyphs it lays there: the first
 // character of the strip built at every position, then the whole last strip, the one
 // before the strip starts over.
-std::string ScrollTextShown() {
+std::string ScrollTextShown(Game& game) {
   constexpr int kChars = 44, kW = 14, kH = 32;
-  const PictureHolderFrm& frm = IntroPictures();
+  const PictureHolderFrm& frm = IntroPictures(game);
   auto glyph_at = [&frm](int cell) {
     for (int code = 32; code < 32 + frm.picFonte.Width() / kW; ++code) {
       bool same = true;
@@ -42,10 +42,10 @@ std::string ScrollTextShown() {
   };
   std::string text;
   for (int16_t pos = 0;; ++pos) {
-    MainBas.TickerPos = pos;
-    BuildScrollStrip(pos);
-    if (pos > 0 && MainBas.TickerPos == 0) {  // started over: the strip before was the last
-      BuildScrollStrip(static_cast<int16_t>(pos - 1));
+    game.TickerPos = pos;
+    BuildScrollStrip(game, pos);
+    if (pos > 0 && game.TickerPos == 0) {  // started over: the strip before was the last
+      BuildScrollStrip(game, static_cast<int16_t>(pos - 1));
       for (int i = 1; i < kChars; ++i) text += glyph_at(i);
       return text;
     }
@@ -56,7 +56,7 @@ std::string ScrollTextShown() {
 TEST_F(IntroTest, ScrollTextIsTheFixedMessageBetweenTwoRunsOfSpaces) {
   // 44 spaces, the message, 44 spaces (326 characters), of which the strip starts over one
   // short of the end: the last space is never laid.
-  const std::string text = ScrollTextShown();
+  const std::string text = ScrollTextShown(game);
   ASSERT_EQ(text.size(), 325u);
   EXPECT_EQ(text.substr(0, 47), std::string(44, ' ') + "...");
   EXPECT_EQ(text.substr(325 - 43), std::string(43, ' '));
@@ -67,48 +67,48 @@ TEST_F(IntroTest, ScrollTextIsTheFixedMessageBetweenTwoRunsOfSpaces) {
 
 TEST_F(IntroTest, BandIsPlainWhileOnlySpacesShowAndTheMessageComesBackFromTheRight) {
   EXPECT_TRUE(BandIsPlain()) << "before the first tick";
-  EXPECT_TRUE(MainForm.ScrollTimerOn);
+  EXPECT_TRUE(game.ScrollTimerOn);
   RunFor(20 * 6);
   EXPECT_TRUE(BandIsPlain()) << "the leading spaces";
   // A whole pass: 282 character steps of seven ticks.
   RunFor(20 * (282 * 7 - 6));
-  EXPECT_EQ(MainBas.TickerPos, 0) << "wrapped to the start";
+  EXPECT_EQ(game.TickerPos, 0) << "wrapped to the start";
   EXPECT_TRUE(BandIsPlain()) << "the trailing spaces";
   RunFor(20 * 9);
-  EXPECT_EQ(MainBas.TickerPos, 1);
+  EXPECT_EQ(game.TickerPos, 1);
   EXPECT_FALSE(BandIsPlain()) << "the message enters again at the right edge";
 }
 
 TEST_F(IntroTest, EachTickMovesTwoPixelsAndEverySeventhAdvancesACharacter) {
   const size_t presents = os.presents.size();
   RunFor(20 * 7);
-  EXPECT_EQ(MainBas.TickerPos, 1);
-  EXPECT_EQ(MainBas.TickerShift, 0);
+  EXPECT_EQ(game.TickerPos, 1);
+  EXPECT_EQ(game.TickerShift, 0);
   EXPECT_EQ(os.presents.size() - presents, 7u) << "one refresh per tick";
   RunFor(20 * 3);
-  EXPECT_EQ(MainBas.TickerShift, 6);
+  EXPECT_EQ(game.TickerShift, 6);
 }
 
 TEST_F(IntroTest, StripWrapsToTheStartAfterTheLastCharacter) {
-  BuildScrollStrip(281);
+  BuildScrollStrip(game, 281);
   // The strip starts with the final full stop: its glyph cell, not blank.
-  const Surface& strip = BufferFrm().picScrollBuffer;
-  const Surface& font = BufferFrm().picFonte;
+  const Surface& strip = BufferFrm(game).picScrollBuffer;
+  const Surface& font = BufferFrm(game).picFonte;
   const int stop = 14 * ('.' - 32);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 14; ++x) ASSERT_EQ(strip.At(x, y), font.At(stop + x, y));
-  MainBas.TickerPos = 282;
-  BuildScrollStrip(282);
-  EXPECT_EQ(MainBas.TickerPos, 0);
+  game.TickerPos = 282;
+  BuildScrollStrip(game, 282);
+  EXPECT_EQ(game.TickerPos, 0);
 }
 
 TEST_F(IntroTest, MessageIsDrawnMaskedWithAOnePixelShadow) {
   // Run until the message's first character sits inside the band, then compare the band
   // with the band rebuilt by hand from the picture store.
   RunFor(20 * 7 * 60 + 20 * 3);
-  const Surface& intro = BufferFrm().picIntro;
-  const Surface& strip = BufferFrm().picScrollBuffer;
-  const int s = MainBas.TickerShift;
+  const Surface& intro = BufferFrm(game).picIntro;
+  const Surface& strip = BufferFrm(game).picScrollBuffer;
+  const int s = game.TickerShift;
   Surface expect = intro;
   Blit(expect, 0, 380, 600, 16, strip, s, 16, RasterOp::And);
   Blit(expect, 1, 381, 600, 16, strip, s, 16, RasterOp::And);
@@ -123,7 +123,7 @@ TEST_F(IntroTest, MessageIsDrawnMaskedWithAOnePixelShadow) {
 }
 
 TEST_F(IntroTest, LinkChangesOncePerCrossingAndNotDuringAGame) {
-  const Surface& link = BufferFrm().sprLink;
+  const Surface& link = BufferFrm(game).sprLink;
   auto link_shows = [&](int state_row) {
     for (int y = 0; y < 10; ++y)
       for (int x = 0; x < 141; ++x)
@@ -134,23 +134,23 @@ TEST_F(IntroTest, LinkChangesOncePerCrossingAndNotDuringAGame) {
   os.MoveAt(os.Milliseconds() + 1, 100, 100);
   os.MoveAt(os.Milliseconds() + 2, 233, 53);
   os.MoveAt(os.Milliseconds() + 3, 300, 57);
-  MainForm.ScrollTimerOn = false;  // ticks would add refreshes of their own
+  game.ScrollTimerOn = false;  // ticks would add refreshes of their own
   os.SetScrollTimer(false);
   RunFor(5);
-  EXPECT_EQ(MainBas.LinkHot, kTrue);
+  EXPECT_EQ(game.LinkHot, kTrue);
   EXPECT_TRUE(link_shows(10));
   EXPECT_EQ(os.presents.size() - presents, 1u) << "moving inside the link redraws it once";
   os.MoveAt(os.Milliseconds() + 1, 232, 57);
   RunFor(5);
-  EXPECT_EQ(MainBas.LinkHot, kFalse);
+  EXPECT_EQ(game.LinkHot, kFalse);
   EXPECT_TRUE(link_shows(0));
   EXPECT_EQ(os.presents.size() - presents, 2u);
 
   StartGameNow();
   os.MoveAt(os.Milliseconds() + 1, 233, 53);
   RunFor(5);
-  EXPECT_EQ(MainBas.LinkHot, kFalse);
-  EXPECT_EQ(MainBas.LinkDirty, kFalse);
+  EXPECT_EQ(game.LinkHot, kFalse);
+  EXPECT_EQ(game.LinkDirty, kFalse);
 }
 
 }  // namespace

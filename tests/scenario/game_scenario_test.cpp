@@ -29,37 +29,37 @@ TEST_F(ScenarioTest, StartUpShowsTheIntroWithItsCaptionAndTheMusicPlaying) {
   ASSERT_EQ(os.shown_captions, 1u) << "the caption is set once, before the window is shown";
   EXPECT_EQ(os.captions[0], "Pelbo Colors v2.1");
   EXPECT_EQ(os.icon.Width(), 32);
-  EXPECT_TRUE(ScreenShows(BufferFrm().picIntro, 0, 0, 0, 0, 600, 400));
-  EXPECT_EQ(MainBas.SoundOn, kTrue);
-  EXPECT_EQ(MainBas.MusicOn, kTrue);
-  EXPECT_EQ(MainBas.InputReady, kTrue);
-  EXPECT_EQ(MainBas.MusicPath, std::string(PELBO_ASSET_DIR) + "/music/PelboColors.snd");
-  const std::vector<std::string> music = {"Startup", "StartBackgroundPlay 100", "LoadModule " + MainBas.MusicPath,
+  EXPECT_TRUE(ScreenShows(BufferFrm(game).picIntro, 0, 0, 0, 0, 600, 400));
+  EXPECT_EQ(game.SoundOn, kTrue);
+  EXPECT_EQ(game.MusicOn, kTrue);
+  EXPECT_EQ(game.InputReady, kTrue);
+  EXPECT_EQ(game.MusicPath, std::string(PELBO_ASSET_DIR) + "/music/PelboColors.snd");
+  const std::vector<std::string> music = {"Startup", "StartBackgroundPlay 100", "LoadModule " + game.MusicPath,
                                           "SetAmplification 90", "PlayModule 1 loop"};
   EXPECT_EQ(os.music.calls, music);
-  EXPECT_GT(MainBas.PlayHandle, 0);
+  EXPECT_GT(game.PlayHandle, 0);
 }
 
 TEST_F(ScenarioTest, WithoutAKnownFolderTheMusicIsNotLookedForElsewhere) {
   os.folder = "";
   StartProgram();
-  EXPECT_EQ(MainBas.MusicPath, "");
-  EXPECT_EQ(MainBas.ModuleHandle, 0);
+  EXPECT_EQ(game.MusicPath, "");
+  EXPECT_EQ(game.ModuleHandle, 0);
   for (const std::string& call : os.music.calls) EXPECT_EQ(call.rfind("LoadModule", 0), std::string::npos) << call;
-  EXPECT_EQ(MainBas.InputReady, kTrue);
+  EXPECT_EQ(game.InputReady, kTrue);
 }
 
 TEST_F(ScenarioTest, WithoutTheMusicFileTheGameStartsSilentAndPlays) {
   os.folder = "/nonexistent";
   StartProgram();
-  EXPECT_EQ(MainBas.ModuleHandle, 0);
-  EXPECT_EQ(MainBas.PlayHandle, 0);
+  EXPECT_EQ(game.ModuleHandle, 0);
+  EXPECT_EQ(game.PlayHandle, 0);
   os.KeyAt(os.Milliseconds() + 1, kKeyM);
   RunFor(10);
-  EXPECT_EQ(MainBas.MusicOn, kFalse);
-  EXPECT_EQ(MainBas.PlayHandle, 0);
+  EXPECT_EQ(game.MusicOn, kFalse);
+  EXPECT_EQ(game.PlayHandle, 0);
   StartGameNow();
-  EXPECT_EQ(MainBas.InGame, kTrue);
+  EXPECT_EQ(game.InGame, kTrue);
   os.music.calls.clear();
   os.CloseAt(os.Milliseconds() + 1);
   RunFor(10);
@@ -77,11 +77,11 @@ TEST_F(ScenarioTest, NewGameRevealsTheBoardCellByCellAndDeals) {
   os.ClickAt(start + 500, 480, 140);
   os.ClickAt(start + 1000, 560, 370);
   RunFor(5000);
-  EXPECT_EQ(MainBas.InGame, kTrue);
-  EXPECT_EQ(MainBas.StageIndex, 0);
-  EXPECT_EQ(MainBas.LastStage, 9);
-  EXPECT_EQ(MainBas.TrayHue[0], 0);
-  EXPECT_FALSE(MainForm.ScrollTimerOn);
+  EXPECT_EQ(game.InGame, kTrue);
+  EXPECT_EQ(game.StageIndex, 0);
+  EXPECT_EQ(game.LastStage, 9);
+  EXPECT_EQ(game.TrayHue[0], 0);
+  EXPECT_FALSE(game.ScrollTimerOn);
   ExpectBoardInvariants();
   int reveal = 0;
   for (const ScriptedPresent& p : os.presents) reveal += p.dirty.w == 48 && p.dirty.h == 48;
@@ -91,15 +91,15 @@ TEST_F(ScenarioTest, NewGameRevealsTheBoardCellByCellAndDeals) {
   int stones = 0;
   for (int c = 0; c < 8; ++c)
     for (int r = 0; r < 8; ++r)
-      if (MainBas.BoardHue(c, r) != 0) {
+      if (game.BoardHue(c, r) != 0) {
         ++stones;
-        EXPECT_EQ(MainBas.BoardShape(c, r), kWildShape);
-        EXPECT_EQ(MainBas.BoardCovered(c, r), 1);
+        EXPECT_EQ(game.BoardShape(c, r), kWildShape);
+        EXPECT_EQ(game.BoardCovered(c, r), 1);
       }
   EXPECT_EQ(stones, 1);
-  EXPECT_NE(MainBas.CurShape, kWildShape);
+  EXPECT_NE(game.CurShape, kWildShape);
   // The stage label is printed inside the label box.
-  const Surface& playground = BufferFrm().picPlayground;
+  const Surface& playground = BufferFrm(game).picPlayground;
   int label = 0;
   for (int y = 20; y < 45; ++y)
     for (int x = 470; x < 560; ++x) label += os.presented.At(x, y) != playground.At(x, y);
@@ -110,16 +110,16 @@ TEST_F(ScenarioTest, BoardPixelsFollowTheBoardArrays) {
   StartProgram();
   StartGameNow();
   SetBoard({{0, 0, 2, 3}});
-  MainBas.BoardCovered(1, 0) = 1;  // emptied by a line: covered, no piece
-  MainBas.TrayHue[0] = 0;
-  MainBas.TrayShape[0] = 7;  // a stale shape in a free slot draws nothing
-  MainBas.TrayHue[1] = 5;
-  MainBas.TrayShape[1] = 6;
-  DrawBoard();
-  const auto& back = Backdrop(MainBas.BackdropIndex);
-  const auto& veiled = VeiledBackdrop(MainBas.BackdropIndex);
-  const auto& playground = BufferFrm().picPlayground;
-  const auto& strips = BufferFrm().sprSymbolSet;
+  game.BoardCovered(1, 0) = 1;  // emptied by a line: covered, no piece
+  game.TrayHue[0] = 0;
+  game.TrayShape[0] = 7;  // a stale shape in a free slot draws nothing
+  game.TrayHue[1] = 5;
+  game.TrayShape[1] = 6;
+  DrawBoard(game);
+  const auto& back = Backdrop(game, game.BackdropIndex);
+  const auto& veiled = VeiledBackdrop(game, game.BackdropIndex);
+  const auto& playground = BufferFrm(game).picPlayground;
+  const auto& strips = BufferFrm(game).sprSymbolSet;
   EXPECT_TRUE(ScreenShows(back, 49, 0, CellX(1), CellY(0), 48, 48)) << "covered cell shows the sharp backdrop";
   EXPECT_TRUE(ScreenShows(veiled, 49 * 5, 49 * 6, CellX(5), CellY(6), 48, 48)) << "never covered shows the veil";
   for (int i = 0; i < 7; ++i) {
@@ -147,9 +147,9 @@ TEST_F(ScenarioTest, SoundSwitchedOffOnTheIntroSilencesTheGame) {
   os.ClickAt(os.Milliseconds() + 1, CellCentre(0), CellCentre(0));  // refused
   os.ClickAt(os.Milliseconds() + 100, 480, 140);                    // set aside
   RunFor(2000);
-  EXPECT_EQ(MainBas.TrayHue[0], 1);
+  EXPECT_EQ(game.TrayHue[0], 1);
   EXPECT_TRUE(os.sounds.empty());
-  EXPECT_GT(MainBas.PlayHandle, 0) << "the music is not affected";
+  EXPECT_GT(game.PlayHandle, 0) << "the music is not affected";
 }
 
 }  // namespace

@@ -36,9 +36,9 @@ class GiveWayTest : public test::GameTest {
     for (int c = 0; c < 8; ++c) {
       for (int r = 0; r < 8; ++r) {
         const bool piece = r == 3 && c < 7;
-        MainBas.BoardShape(c, r) = piece ? 2 : 0;
-        MainBas.BoardHue(c, r) = piece ? 1 : 0;
-        MainBas.BoardCovered(c, r) = piece || all_covered ? 1 : 0;
+        game.BoardShape(c, r) = piece ? 2 : 0;
+        game.BoardHue(c, r) = piece ? 1 : 0;
+        game.BoardCovered(c, r) = piece || all_covered ? 1 : 0;
       }
     }
     Hand(2, 1, 2, 1);
@@ -63,15 +63,15 @@ TEST_F(GiveWayTest, EscapeSpaceOrCloseInsideEveryKindOfWait) {
     std::function<bool()> landed = [] { return true; };
     int tray_pieces = 0;  // pieces in the tray after Escape or closing (a new game empties it)
   };
-  auto covered_cells = [] {
+  auto covered_cells = [&] {
     int n = 0;
-    for (int16_t mark : MainBas.BoardCovered.cells) n += mark;
+    for (int16_t mark : game.BoardCovered.cells) n += mark;
     return n;
   };
   const std::vector<Case> cases = {
       {"bare wait on the intro", false,
        [&](uint32_t t) {
-         StartAction(TwoWaits());
+         StartAction(game, TwoWaits());
          return t + 10;
        },
        [&] { return steps == 0; }},
@@ -80,55 +80,53 @@ TEST_F(GiveWayTest, EscapeSpaceOrCloseInsideEveryKindOfWait) {
          os.KeyAt(t, kKeySpace);
          return t + test::WholeMs(Wait::RevealCell) / 2;
        },
-       [&] { return MainBas.InputReady == 0 && covered_cells() == 1; }},
+       [&] { return game.InputReady == 0 && covered_cells() == 1; }},
       {"slide", true,
        [&](uint32_t t) {
          StartGameNow(), SetBoard({{3, 3, 0, 1}}), Hand(2, 1, 5, 2);
          ClickCell(t = os.Milliseconds() + 1, 4, 3);
          return t + test::WholeMs(Wait::SlideFrame) / 2;
        },
-       [] { return MainBas.BoardHue(4, 3) == 1 && MainBas.CurShape == 2 && MainBas.InputReady != 0; },
-       [] { return MainBas.BoardShape(4, 3) == 2 && MainBas.BoardHue(4, 3) == 1 && MainBas.BoardCovered(4, 3) == 1; }},
+       [&] { return game.BoardHue(4, 3) == 1 && game.CurShape == 2 && game.InputReady != 0; },
+       [&] { return game.BoardShape(4, 3) == 2 && game.BoardHue(4, 3) == 1 && game.BoardCovered(4, 3) == 1; }},
       {"slide of a piece set aside", true,
        [&](uint32_t t) {
          StartGameNow(), SetBoard({{3, 3, 0, 1}}), Hand(2, 1, 5, 2);
          os.ClickAt(t = os.Milliseconds() + 1, kCurrentPieceSlot.x + 24.0f, kCurrentPieceSlot.y + 24.0f);
          return t + test::WholeMs(Wait::SlideFrame) / 2;
        },
-       [] { return MainBas.TrayHue[0] == 1 && MainBas.CurShape == 2 && MainBas.InputReady != 0; },
-       [] { return MainBas.TrayShape[0] == 2 && MainBas.TrayHue[0] == 1; }, 1},
+       [&] { return game.TrayHue[0] == 1 && game.CurShape == 2 && game.InputReady != 0; },
+       [&] { return game.TrayShape[0] == 2 && game.TrayHue[0] == 1; }, 1},
       {"burst", true,
        [&](uint32_t t) {
          StartGameNow(), RowOneShort(false);
          ClickCell(t = os.Milliseconds() + 1, 7, 3);
          return t + test::WholeMs(Wait::SlideFrame) + test::WholeMs(Wait::BurstFrame) / 2;
        },
-       [] {
-         return MainBas.BoardHue(7, 3) == 0 && MainBas.BoardCovered(7, 3) == 1 && MainBas.BoardCovered(0, 0) == 0;
-       }},
+       [&] { return game.BoardHue(7, 3) == 0 && game.BoardCovered(7, 3) == 1 && game.BoardCovered(0, 0) == 0; }},
       {"deal", true,
        [&](uint32_t t) {
          StartGameNow(), SetBoard({{3, 3, 0, 1}}), Hand(2, 1, 5, 4);
          ClickCell(t = os.Milliseconds() + 1, 4, 3);
          return t + test::WholeMs(Wait::SlideFrame) + 3 * test::WholeMs(Wait::DealDraw) / 2;  // three picks
        },
-       [] { return MainBas.BoardHue(4, 3) == 1 && MainBas.CurShape == 5 && MainBas.CurHue == 4; }},
+       [&] { return game.BoardHue(4, 3) == 1 && game.CurShape == 5 && game.CurHue == 4; }},
       {"2.5 s pause", true,
        [&](uint32_t t) {
          StartGameNow(), RowOneShort(true);
-         MainBas.StageIndex = 3;
+         game.StageIndex = 3;
          ClickCell(t = os.Milliseconds() + 1, 7, 3);
          return t + test::WholeMs(Wait::SlideFrame) + test::WholeMs(Wait::BurstFrame) +
                 test::WholeMs(Wait::WonStagePause) / 2;
        },
-       [&] { return MainBas.InputReady == 0 && MainBas.BoardHue(0, 3) == 0 && covered_cells() == 64; }},
+       [&] { return game.InputReady == 0 && game.BoardHue(0, 3) == 0 && covered_cells() == 64; }},
       {"wipe", true,
        [&](uint32_t t) {
          StartGameNow(), SetBoard({{3, 3, 0, 1}, {4, 3, 2, 1}});
          os.ClickAt(t = os.Milliseconds() + 1, kRestartButton.x + 50.0f, kRestartButton.y + 17.0f);
          return t + test::WholeMs(Wait::WipeStrip) / 2;
        },
-       [] { return MainBas.InputReady == 0 && MainBas.BoardHue(4, 3) == 1; }},
+       [&] { return game.InputReady == 0 && game.BoardHue(4, 3) == 1; }},
   };
   for (const Case& c : cases) {
     for (const Leave leave : {Leave::Escape, Leave::Space, Leave::Close}) {
@@ -139,7 +137,7 @@ TEST_F(GiveWayTest, EscapeSpaceOrCloseInsideEveryKindOfWait) {
       steps = 0;
       SetUp();
       const uint32_t key = c.arrange(os.Milliseconds() + 1);
-      const int16_t stage = MainBas.StageIndex;
+      const int16_t stage = game.StageIndex;
       // A click on the current piece just before the key: kept or dropped, it never acts.
       os.ClickAt(key - 1, kCurrentPieceSlot.x + 24.0f, kCurrentPieceSlot.y + 24.0f);
       if (leave == Leave::Close) {
@@ -157,30 +155,30 @@ TEST_F(GiveWayTest, EscapeSpaceOrCloseInsideEveryKindOfWait) {
         EXPECT_EQ(last, (std::vector<std::string>{"CloseChannels", "StopBackgroundPlay", "Close"}));
       }
       if (leave != Leave::Space) {
-        EXPECT_FALSE(MainForm.Running.Running()) << "nothing of the action is left to run";
+        EXPECT_FALSE(game.Running.Running()) << "nothing of the action is left to run";
         EXPECT_EQ(os.Milliseconds(), key) << "the wait ended as the key arrived";
       }
       EXPECT_EQ(steps, 0) << "nothing after the wait ran";
       RunFor(leave == Leave::Space ? 8000 : 3000);
       // The click made before the key never acts (after a close, nothing does).
-      EXPECT_TRUE(ended || !MainForm.Kept.held);
+      EXPECT_TRUE(ended || !game.Kept.held);
       const int tray_pieces = leave == Leave::Space ? 0 : c.tray_pieces;
-      for (int k = 0; k < kTraySlots; ++k) EXPECT_EQ(MainBas.TrayHue[k] != 0, k < tray_pieces) << "slot " << k;
+      for (int k = 0; k < kTraySlots; ++k) EXPECT_EQ(game.TrayHue[k] != 0, k < tray_pieces) << "slot " << k;
       switch (leave) {
         case Leave::Escape:
           EXPECT_EQ(ended, !c.in_game) << "Escape on the intro, acting after the action, ends the program";
           if (!c.in_game) break;
           EXPECT_TRUE(c.landed()) << "the move was left half made";
-          EXPECT_EQ(MainBas.InGame, kFalse);
-          EXPECT_EQ(MainBas.InputReady, kTrue);
-          EXPECT_TRUE(MainForm.ScrollTimerOn);
-          EXPECT_EQ(MainBas.StageIndex, stage) << "no advance happened";
+          EXPECT_EQ(game.InGame, kFalse);
+          EXPECT_EQ(game.InputReady, kTrue);
+          EXPECT_TRUE(game.ScrollTimerOn);
+          EXPECT_EQ(game.StageIndex, stage) << "no advance happened";
           break;
         case Leave::Space:
           EXPECT_FALSE(ended);
-          EXPECT_EQ(MainBas.InGame, kTrue);
-          EXPECT_EQ(MainBas.InputReady, kTrue);
-          EXPECT_EQ(MainBas.StageIndex, 0) << "a new game from the first stage";
+          EXPECT_EQ(game.InGame, kTrue);
+          EXPECT_EQ(game.InputReady, kTrue);
+          EXPECT_EQ(game.StageIndex, 0) << "a new game from the first stage";
           ExpectBoardInvariants();
           break;
         case Leave::Close:

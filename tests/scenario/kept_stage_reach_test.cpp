@@ -50,25 +50,26 @@ std::string Joined(const std::vector<std::string>& fields) {
 // stage as it stood at the last move, which the board no longer shows.)
 class RecordingPlatform : public ScriptedPlatform {
  public:
-  explicit RecordingPlatform(std::function<void(const std::string&)> seen) : seen_(std::move(seen)) {}
+  RecordingPlatform(Game& game, std::function<void(const std::string&)> seen) : game_(game), seen_(std::move(seen)) {}
   bool WaitEvent(uint32_t deadline, Event& event) override {
-    const std::string record = MainForm.Running.Running() ? std::string() : ResumeRecord();
+    const std::string record = game_.Running.Running() ? std::string() : ResumeRecord(game_);
     if (!record.empty()) seen_(record);
     return ScriptedPlatform::WaitEvent(deadline, event);
   }
 
  private:
+  Game& game_;  // the game whose records are taken
   std::function<void(const std::string&)> seen_;
 };
 
 class KeptStageReachTest : public ::testing::Test {
  protected:
-  void TearDown() override { ResetProgram(os); }
+  void TearDown() override { ResetProgram(game, os); }
 
   // Runs until the script is used up and nothing runs.
   void Settle() {
-    while (!MainForm.Ended && (MainForm.Running.Running() || !os.ScriptDone())) {
-      LoopTurn(os.Milliseconds() + kIdleWakeMs);
+    while (!game.Ended && (game.Running.Running() || !os.ScriptDone())) {
+      LoopTurn(game, os.Milliseconds() + kIdleWakeMs);
     }
   }
   void Click(float x, float y, uint32_t after = 1) { os.ClickAt(os.Milliseconds() + after, x, y); }
@@ -81,8 +82,8 @@ class KeptStageReachTest : public ::testing::Test {
     std::vector<Cell> fits;
     for (int c = 0; c < kBoardSize; ++c)
       for (int r = 0; r < kBoardSize; ++r)
-        if (Accepts(TheBoard(), {MainBas.CurShape, MainBas.CurHue}, {c, r})) fits.push_back({c, r});
-    const bool tray_free = FreeTraySlot(MainBas.TrayHue) >= 0;
+        if (Accepts(game.board(), {game.CurShape, game.CurHue}, {c, r})) fits.push_back({c, r});
+    const bool tray_free = FreeTraySlot(game.TrayHue) >= 0;
     const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
     auto any_cell = [&rng] { return std::uniform_int_distribution<int>(0, kBoardSize - 1)(rng); };
     if (!fits.empty() && roll < 80) {
@@ -103,14 +104,14 @@ class KeptStageReachTest : public ::testing::Test {
   // cell, held by copies of the piece in hand.
   void WinTheStage() {
     checking = false;
-    MainBas.BoardShape = {};
-    MainBas.BoardHue = {};
+    game.BoardShape = {};
+    game.BoardHue = {};
     for (int c = 0; c < kBoardSize; ++c) {
-      for (int r = 0; r < kBoardSize; ++r) MainBas.BoardCovered(c, r) = 1;
+      for (int r = 0; r < kBoardSize; ++r) game.BoardCovered(c, r) = 1;
     }
     for (int c = 0; c + 1 < kBoardSize; ++c) {
-      MainBas.BoardShape(c, 2) = MainBas.CurShape;
-      MainBas.BoardHue(c, 2) = MainBas.CurHue;
+      game.BoardShape(c, 2) = game.CurShape;
+      game.BoardHue(c, 2) = game.CurHue;
     }
     checking = true;
     Click(Centre(kBoardSize - 1), Centre(2));
@@ -124,40 +125,39 @@ class KeptStageReachTest : public ::testing::Test {
     std::string why;
     const auto kept = ParseResumeRecord(record, why);
     ASSERT_TRUE(kept) << why << "\n" << record;
-    EXPECT_EQ(kept->LastStage, MainBas.LastStage);
-    EXPECT_EQ(kept->StageIndex, MainBas.StageIndex);
-    EXPECT_EQ(kept->BackdropIndex, MainBas.BackdropIndex);
-    EXPECT_EQ(kept->BoardShape.cells, MainBas.BoardShape.cells);
-    EXPECT_EQ(kept->BoardHue.cells, MainBas.BoardHue.cells);
-    EXPECT_EQ(kept->BoardCovered.cells, MainBas.BoardCovered.cells);
-    EXPECT_EQ(kept->Current.shape, MainBas.CurShape);
-    EXPECT_EQ(kept->Current.hue, MainBas.CurHue);
-    EXPECT_EQ(kept->Next.shape, MainBas.NextShape);
-    EXPECT_EQ(kept->Next.hue, MainBas.NextHue);
+    EXPECT_EQ(kept->LastStage, game.LastStage);
+    EXPECT_EQ(kept->StageIndex, game.StageIndex);
+    EXPECT_EQ(kept->BackdropIndex, game.BackdropIndex);
+    EXPECT_EQ(kept->BoardShape.cells, game.BoardShape.cells);
+    EXPECT_EQ(kept->BoardHue.cells, game.BoardHue.cells);
+    EXPECT_EQ(kept->BoardCovered.cells, game.BoardCovered.cells);
+    EXPECT_EQ(kept->Current.shape, game.CurShape);
+    EXPECT_EQ(kept->Current.hue, game.CurHue);
+    EXPECT_EQ(kept->Next.shape, game.NextShape);
+    EXPECT_EQ(kept->Next.hue, game.NextHue);
     for (int k = 0; k < kTraySlots; ++k) {
-      EXPECT_EQ(kept->Tray[k].shape, MainBas.TrayShape[k]) << "slot " << k;
-      EXPECT_EQ(kept->Tray[k].hue, MainBas.TrayHue[k]) << "slot " << k;
+      EXPECT_EQ(kept->Tray[k].shape, game.TrayShape[k]) << "slot " << k;
+      EXPECT_EQ(kept->Tray[k].hue, game.TrayHue[k]) << "slot " << k;
     }
-    if (MainBas.StageIndex != edges_checked_at) {
-      edges_checked_at = MainBas.StageIndex;
+    if (game.StageIndex != edges_checked_at) {
+      edges_checked_at = game.StageIndex;
       CheckTheEdges(record);
     }
-    for (int k = 0; k < kTraySlots; ++k)
-      left_over_tray_shapes += MainBas.TrayHue[k] == kNoPiece && MainBas.TrayShape[k] != 0;
+    for (int k = 0; k < kTraySlots; ++k) left_over_tray_shapes += game.TrayHue[k] == kNoPiece && game.TrayShape[k] != 0;
   }
 
   // Each value of the record moved, alone, to the edge of what the game reaches (kept) and
   // just past it (refused).
   void CheckTheEdges(const std::string& record) {
     const std::vector<std::string> fields = Fields(record);
-    const Difficulty deal = DifficultyOf(MainBas.StageIndex);
+    const Difficulty deal = DifficultyOf(game.StageIndex);
     const int top_shape = deal.shape_range + 1, top_hue = deal.hue_range + 1;
     auto expect = [&](size_t at, int value, bool kept, const char* what) {
       std::vector<std::string> changed = fields;
       changed[at] = std::to_string(value);
       std::string why;
       const bool read = ParseResumeRecord(Joined(changed), why).has_value();
-      EXPECT_EQ(read, kept) << what << " " << value << " at field " << at << " (stage index " << MainBas.StageIndex
+      EXPECT_EQ(read, kept) << what << " " << value << " at field " << at << " (stage index " << game.StageIndex
                             << "): " << why;
       if (!kept) {
         EXPECT_NE(why.find("values no game can reach"), std::string::npos) << why;
@@ -215,7 +215,8 @@ class KeptStageReachTest : public ::testing::Test {
     }
   }
 
-  RecordingPlatform os{[this](const std::string& record) { Seen(record); }};
+  Game game;
+  RecordingPlatform os{game, [this](const std::string& record) { Seen(record); }};
   bool checking = true;
   int records = 0;
   int edges_checked_at = -1;
@@ -229,19 +230,19 @@ TEST_F(KeptStageReachTest, EveryStageOfRandomGamesIsKeptAndNothingBeyondIt) {
     std::mt19937 rng(static_cast<uint32_t>(seed));
     os.seed_ = static_cast<uint32_t>(seed);
     edges_checked_at = -1;
-    StartProgram(os);
+    StartProgram(game, os);
     Settle();
     os.KeyAt(os.Milliseconds() + 1, kKeySpace);
     Settle();
     // Every stage, then the last one again (the game goes on there for ever).
     for (int stage = 0; stage <= kLastStage + 1; ++stage) {
-      ASSERT_EQ(MainBas.StageIndex, std::min(stage, int{kLastStage}));
+      ASSERT_EQ(game.StageIndex, std::min(stage, int{kLastStage}));
       if (stage > kLastStage) edges_checked_at = -1;  // the last stage's edges again, once it is replayed
       for (int move = 0; move < kMovesPerStage && !HasFatalFailure(); ++move) RandomMove(rng);
       if (HasFatalFailure()) return;
       WinTheStage();
     }
-    ResetProgram(os);
+    ResetProgram(game, os);
   }
   EXPECT_GT(records, kSeeds * (kLastStage + 2) * kMovesPerStage / 2)
       << "records were taken while the player was awaited";

@@ -37,17 +37,17 @@ class KeysWholeStageTest : public test::GameTest {
   // played out to its end by filling the rows one after the other.
   void StartStage() {
     StartProgram();
-    for (int i = 0; i < 5000; ++i) MainBas.Random.Force({0.0f});
+    for (int i = 0; i < 5000; ++i) game.Random.Force({0.0f});
     StartGameNow();
     os.sounds.clear();
   }
 
   Snapshot Take() const {
-    Snapshot s{MainBas.BoardShape, MainBas.BoardHue,   MainBas.BoardCovered,
-               MainBas.CurShape,   MainBas.CurHue,     MainBas.NextShape,
-               MainBas.NextHue,    MainBas.StageIndex, {},
+    Snapshot s{game.BoardShape, game.BoardHue,   game.BoardCovered,
+               game.CurShape,   game.CurHue,     game.NextShape,
+               game.NextHue,    game.StageIndex, {},
                os.sounds.size()};
-    for (int k = 0; k < kTraySlots; ++k) s.tray_hue[k] = MainBas.TrayHue[k];
+    for (int k = 0; k < kTraySlots; ++k) s.tray_hue[k] = game.TrayHue[k];
     return s;
   }
 
@@ -86,7 +86,7 @@ TEST_F(KeysWholeStageTest, KeysOnlyGiveTheSameGameAsClicksMoveByMove) {
   ASSERT_EQ(by_clicks.back().stage, 1) << "the click run won the stage";
   ASSERT_EQ(by_clicks[0].sounds, 1u) << "the first try was refused";
 
-  ResetProgram(os);
+  ResetProgram(game, os);
   StartStage();
   Key(kKeyUp);  // shows the cursor
   for (size_t i = 0; i < moves.size(); ++i) {
@@ -94,8 +94,8 @@ TEST_F(KeysWholeStageTest, KeysOnlyGiveTheSameGameAsClicksMoveByMove) {
     if (m.col < 0) {
       Key(KeyOfLetter('X'));
     } else {
-      while (MainForm.Cursor.col != m.col) Key(m.col < MainForm.Cursor.col ? kKeyLeft : kKeyRight);
-      while (MainForm.Cursor.row != m.row) Key(m.row < MainForm.Cursor.row ? kKeyUp : kKeyDown);
+      while (game.Cursor.col != m.col) Key(m.col < game.Cursor.col ? kKeyLeft : kKeyRight);
+      while (game.Cursor.row != m.row) Key(m.row < game.Cursor.row ? kKeyUp : kKeyDown);
       Key(kKeyReturn);
     }
     RunFor(kSettle);

@@ -21,20 +21,20 @@ TEST_F(WholeStageTest, FromStartUpThroughAWonStageToTheEnd) {
   StartProgram();
   RunFor(500);  // the title's scroll text runs
   StartGameNow();
-  ASSERT_EQ(MainBas.StageIndex, 0);
+  ASSERT_EQ(game.StageIndex, 0);
 
   // A few pieces laid by hand, one set aside, then the board one move short of the win:
   // every cell covered, row 5 full but for its last cell, with copies of the piece in hand.
   os.ClickAt(os.Milliseconds() + 1, 480, 140);
   RunFor(1000);
-  ASSERT_NE(MainBas.TrayHue[0], 0) << "the piece went to the tray";
-  const int16_t shape = MainBas.CurShape, hue = MainBas.CurHue;
+  ASSERT_NE(game.TrayHue[0], 0) << "the piece went to the tray";
+  const int16_t shape = game.CurShape, hue = game.CurHue;
   for (int c = 0; c < 8; ++c) {
     for (int r = 0; r < 8; ++r) {
       const bool piece = r == 5 && c < 7;
-      MainBas.BoardShape(c, r) = piece ? shape : 0;
-      MainBas.BoardHue(c, r) = piece ? hue : 0;
-      MainBas.BoardCovered(c, r) = 1;
+      game.BoardShape(c, r) = piece ? shape : 0;
+      game.BoardHue(c, r) = piece ? hue : 0;
+      game.BoardCovered(c, r) = 1;
     }
   }
   os.ClickAt(os.Milliseconds() + 1, CellCentre(7), CellCentre(5));
@@ -43,9 +43,9 @@ TEST_F(WholeStageTest, FromStartUpThroughAWonStageToTheEnd) {
   os.KeyAt(os.Milliseconds() + 1300, kKeyS);
   RunFor(8000);
   ExpectBoardInvariants();
-  EXPECT_EQ(MainBas.StageIndex, 1) << "the stage was won";
-  EXPECT_EQ(MainBas.TrayHue[0], 0) << "the new stage starts with an empty tray";
-  EXPECT_EQ(MainBas.InputReady, kTrue);
+  EXPECT_EQ(game.StageIndex, 1) << "the stage was won";
+  EXPECT_EQ(game.TrayHue[0], 0) << "the new stage starts with an empty tray";
+  EXPECT_EQ(game.InputReady, kTrue);
 
   os.KeyAt(os.Milliseconds() + 1, kKeyEscape);
   os.KeyAt(os.Milliseconds() + 100, kKeyEscape);

@@ -41,13 +41,13 @@ class EventLoopTest : public test::GameTest {
 
 // Ten slide frames, each drawing a pixel of its own and taking 5 ms to draw, but the fourth
 // 60 ms (a hiccup of a slow machine).
-Action SlowFourthFrame(ScriptedPlatform& os) {
-  Timeline timeline(Wait::SlideFrame);
+Action SlowFourthFrame(Game& game, ScriptedPlatform& os) {
+  Timeline timeline(game, Wait::SlideFrame);
   for (int frame = 0; frame < 10; ++frame) {
-    MainForm.Image.Row(0)[frame] = 0x123456;
-    MainForm.Image.MarkDirty({frame, 0, 1, 1});
+    game.Image.Row(0)[frame] = 0x123456;
+    game.Image.MarkDirty({frame, 0, 1, 1});
     os.Spend(frame == 3 ? 60 : 5);
-    RefreshUnlessLate(timeline);
+    RefreshUnlessLate(game, timeline);
     co_await timeline.Step();
   }
 }
@@ -55,7 +55,7 @@ Action SlowFourthFrame(ScriptedPlatform& os) {
 TEST_F(EventLoopTest, ASlowFrameShortensTheNextWaitsAndDropsTheFramesWhoseMomentPassed) {
   const uint32_t start = os.Milliseconds();
   const size_t presents = os.presents.size();
-  EXPECT_TRUE(RunToEnd(SlowFourthFrame(os)));
+  EXPECT_TRUE(RunToEnd(SlowFourthFrame(game, os)));
   EXPECT_EQ(os.Milliseconds() - start, 10u * TimingOf(Wait::SlideFrame).ms) << "the animation kept its length";
   // Frame 3 is drawn by 135 ms, past its moment (75 to 100); frame 4 at 140, past 125; frame 5
   // comes in time again and shows what the two dropped ones drew.
@@ -66,11 +66,11 @@ TEST_F(EventLoopTest, ASlowFrameShortensTheNextWaitsAndDropsTheFramesWhoseMoment
 
 TEST_F(EventLoopTest, ALateLastFrameIsPresentedBeforeTheLoopWaits) {
   auto late_end = [this]() -> Action {
-    Timeline timeline(Wait::SlideFrame);
-    MainForm.Image.Row(0)[0] = 0x654321;
-    MainForm.Image.MarkDirty({0, 0, 1, 1});
+    Timeline timeline(game, Wait::SlideFrame);
+    game.Image.Row(0)[0] = 0x654321;
+    game.Image.MarkDirty({0, 0, 1, 1});
     os.Spend(40);
-    RefreshUnlessLate(timeline);
+    RefreshUnlessLate(game, timeline);
     co_await timeline.Step();
   };
   const size_t presents = os.presents.size();
@@ -82,47 +82,47 @@ TEST_F(EventLoopTest, ALateLastFrameIsPresentedBeforeTheLoopWaits) {
 }
 
 TEST_F(EventLoopTest, AWaitLastsItsLengthToTheMillisecondAndHandlesAKeyMeanwhile) {
-  MainBas.SoundOn = kTrue;
+  game.SoundOn = kTrue;
   const uint32_t start = os.Milliseconds();
   os.KeyAt(start + 1200, kKeyS);
   EXPECT_TRUE(RunToEnd(TwoWaits(Wait::WonStagePause)));
   EXPECT_EQ(steps, 2);
   EXPECT_EQ(os.Milliseconds() - start, 2u * TimingOf(Wait::WonStagePause).ms);
-  EXPECT_EQ(MainBas.SoundOn, kFalse) << "S pressed during the wait acted at once";
+  EXPECT_EQ(game.SoundOn, kFalse) << "S pressed during the wait acted at once";
 }
 
 TEST_F(EventLoopTest, WaitsAcrossTheWrapOfTheMillisecondCount) {
   for (const uint32_t start : {0xFFFFFFF0u, 0x7FFFFFF0u}) {
     ScriptedPlatform clock(start);
-    MainForm.platform = &clock;
+    game.platform_ = &clock;
     steps = 0;
     EXPECT_TRUE(RunToEnd(TwoWaits(Wait::SlideFrame)));
     EXPECT_EQ(clock.Milliseconds() - start, 2u * TimingOf(Wait::SlideFrame).ms) << std::hex << start;
   }
-  MainForm.platform = &os;
+  game.platform_ = &os;
 }
 
 TEST_F(EventLoopTest, AnErrorInsideAnActionEndsItAndGoesOnUpToTheLoop) {
-  StartAction(FailsAfterTwoWaits());
+  StartAction(game, FailsAfterTwoWaits());
   try {
-    while (MainForm.Running.Running()) LoopTurn(os.Milliseconds() + kIdleWakeMs);
+    while (game.Running.Running()) LoopTurn(game, os.Milliseconds() + kIdleWakeMs);
     FAIL() << "no error came up";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), kDamaged);
   }
   EXPECT_EQ(steps, 2);
-  EXPECT_FALSE(MainForm.Running.Running()) << "nothing of the action is left to run";
+  EXPECT_FALSE(game.Running.Running()) << "nothing of the action is left to run";
 }
 
 TEST_F(EventLoopTest, TheWonStageEventsWaitTakesWhatIsPendingWithoutTime) {
-  MainBas.SoundOn = kTrue;
+  game.SoundOn = kTrue;
   os.KeyAt(os.Milliseconds(), kKeyS);
   os.KeyAt(os.Milliseconds() + 1, kKeyM);
   auto poll = []() -> Action { co_await DeliverPendingEvents(Wait::WonStageEvents); };
   const uint32_t start = os.Milliseconds();
   EXPECT_TRUE(RunToEnd(poll()));
   EXPECT_EQ(os.Milliseconds(), start);
-  EXPECT_EQ(MainBas.SoundOn, kFalse) << "the pending S was delivered";
+  EXPECT_EQ(game.SoundOn, kFalse) << "the pending S was delivered";
   EXPECT_FALSE(os.ScriptDone()) << "the later M was left for later";
 }
 
@@ -138,20 +138,20 @@ class FetchingPage : public ScriptedPlatform {
 
 TEST_F(EventLoopTest, AnActionWaitsForPicturesThePlatformDoesNotYetHaveAndListensMeanwhile) {
   FetchingPage page;
-  MainForm.platform = &page;
+  game.platform_ = &page;
   page.KeyAt(page.Milliseconds(), kKeyS);
-  MainBas.SoundOn = kTrue;
-  StartAction(ShowBackdrop3());
-  EXPECT_TRUE(LoopTurn(page.Milliseconds() + kIdleWakeMs)) << "the key was taken";
+  game.SoundOn = kTrue;
+  StartAction(game, ShowBackdrop3());
+  EXPECT_TRUE(LoopTurn(game, page.Milliseconds() + kIdleWakeMs)) << "the key was taken";
   EXPECT_EQ(page.asked, std::vector<std::string>{"picBack3.jpg"});
-  EXPECT_EQ(MainBas.SoundOn, kFalse) << "S acted while the picture was on its way";
-  EXPECT_FALSE(LoopTurn(page.Milliseconds() + kIdleWakeMs)) << "nothing to do until the picture comes";
+  EXPECT_EQ(game.SoundOn, kFalse) << "S acted while the picture was on its way";
+  EXPECT_FALSE(LoopTurn(game, page.Milliseconds() + kIdleWakeMs)) << "nothing to do until the picture comes";
   EXPECT_EQ(steps, 0);
   page.here = true;
-  EXPECT_TRUE(LoopTurn(page.Milliseconds() + kIdleWakeMs));
+  EXPECT_TRUE(LoopTurn(game, page.Milliseconds() + kIdleWakeMs));
   EXPECT_EQ(steps, 1);
-  EXPECT_FALSE(MainForm.Running.Running());
-  MainForm.platform = &os;
+  EXPECT_FALSE(game.Running.Running());
+  game.platform_ = &os;
 }
 
 TEST_F(EventLoopTest, EscapeSpaceAndClosingActWhileAStageWaitsForPictures) {
@@ -165,22 +165,22 @@ TEST_F(EventLoopTest, EscapeSpaceAndClosingActWhileAStageWaitsForPictures) {
   };
   for (const auto& c : cases) {
     FetchingPage page;  // its pictures do not come
-    ResetProgram(page);
-    Form_Load();
-    MainBas.InGame = kTrue;
+    ResetProgram(game, page);
+    Form_Load(game);
+    game.InGame = kTrue;
     steps = 0;
-    StartAction(ShowBackdrop3());
+    StartAction(game, ShowBackdrop3());
     page.At(page.Milliseconds(), c.event);
-    for (int turn = 0; turn < 5 && MainForm.Running.Running() && !MainForm.Ended; ++turn) {
-      LoopTurn(page.Milliseconds() + kIdleWakeMs);
+    for (int turn = 0; turn < 5 && game.Running.Running() && !game.Ended; ++turn) {
+      LoopTurn(game, page.Milliseconds() + kIdleWakeMs);
     }
-    EXPECT_EQ(MainForm.Ended, c.ended) << c.event.key;
+    EXPECT_EQ(game.Ended, c.ended) << c.event.key;
     EXPECT_EQ(steps, 0) << "the waiting action gave way";
     if (!c.ended) {
-      EXPECT_EQ(MainBas.InGame != 0, c.in_game_after) << c.event.key;
+      EXPECT_EQ(game.InGame != 0, c.in_game_after) << c.event.key;
       EXPECT_TRUE(page.ScriptDone());
     }
-    ResetProgram(os);
+    ResetProgram(game, os);
   }
 }
 

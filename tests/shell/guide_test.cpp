@@ -31,7 +31,7 @@ class GuideTest : public test::GameTest {
   void SetUp() override {
     GameTest::SetUp();
     StartProgram();
-    MainBas.GuideSeen = kFalse;  // a player's first run
+    game.GuideSeen = kFalse;  // a player's first run
     intro = os.presented;
   }
   // A key now, then the loop until the clock has moved on by ms.
@@ -45,9 +45,9 @@ class GuideTest : public test::GameTest {
 
 TEST_F(GuideTest, ShowsOnItsOwnBeforeTheFirstGameOnlyAndThenTheGameStarts) {
   Key(kKeySpace);
-  ASSERT_TRUE(GuideOpen());
-  EXPECT_EQ(MainBas.InGame, kFalse);
-  EXPECT_EQ(MainBas.GuideSeen, kTrue);
+  ASSERT_TRUE(GuideOpen(game));
+  EXPECT_EQ(game.InGame, kFalse);
+  EXPECT_EQ(game.GuideSeen, kTrue);
   EXPECT_GT(DifferingPixels(os.presented, intro), 100000) << "the guide covers the intro";
   const Surface guide = os.presented;
   RunFor(500);  // the scroll text stays under the guide
@@ -55,27 +55,27 @@ TEST_F(GuideTest, ShowsOnItsOwnBeforeTheFirstGameOnlyAndThenTheGameStarts) {
   for (int y = 380; y < 397; ++y) ASSERT_EQ(os.presented.At(300, y), guide.At(300, y)) << "scroll band, row " << y;
 
   Key(kKeySpace, 5000);  // closes it, and the game asked for starts
-  EXPECT_FALSE(GuideOpen());
-  EXPECT_EQ(MainBas.InGame, kTrue);
-  EXPECT_NE(MainBas.CurHue, 0);
+  EXPECT_FALSE(GuideOpen(game));
+  EXPECT_EQ(game.InGame, kTrue);
+  EXPECT_NE(game.CurHue, 0);
 
   Key(kKeyEscape);
   Key(kKeySpace, 5000);  // the next game comes without it
-  EXPECT_FALSE(GuideOpen());
-  EXPECT_EQ(MainBas.InGame, kTrue);
+  EXPECT_FALSE(GuideOpen(game));
+  EXPECT_EQ(game.InGame, kTrue);
 }
 
 TEST_F(GuideTest, EscapeClosesTheFirstGuideBackToTheIntroWithoutAGame) {
   Key(kKeySpace);
-  ASSERT_TRUE(GuideOpen());
+  ASSERT_TRUE(GuideOpen(game));
   os.KeyAt(os.Milliseconds() + 1, kKeyEscape);
   RunFor(2);  // before the scroll text's first tick
-  EXPECT_FALSE(GuideOpen());
-  EXPECT_FALSE(MainForm.Ended) << "Escape on the guide is not Escape on the intro";
-  EXPECT_EQ(MainBas.InGame, kFalse);
+  EXPECT_FALSE(GuideOpen(game));
+  EXPECT_FALSE(game.Ended) << "Escape on the guide is not Escape on the intro";
+  EXPECT_EQ(game.InGame, kFalse);
   EXPECT_EQ(DifferingPixels(os.presented, intro), 0);
   Key(kKeySpace, 5000);
-  EXPECT_EQ(MainBas.InGame, kTrue) << "the guide was seen: space starts the game";
+  EXPECT_EQ(game.InGame, kTrue) << "the guide was seen: space starts the game";
 }
 
 TEST_F(GuideTest, HOrF1OpensItAndAnyKeyClickOrTapClosesItDoingNothingElse) {
@@ -94,7 +94,7 @@ TEST_F(GuideTest, HOrF1OpensItAndAnyKeyClickOrTapClosesItDoingNothingElse) {
   for (const Closer& c : closers) {
     SCOPED_TRACE(c.name);
     Key(c.opener);
-    ASSERT_TRUE(GuideOpen());
+    ASSERT_TRUE(GuideOpen(game));
     const Surface guide = os.presented;
     EXPECT_GT(DifferingPixels(guide, intro), 100000);
     os.MoveAt(os.Milliseconds() + 1, 300, 57);  // over the link's place: the guide stays as it is
@@ -102,23 +102,23 @@ TEST_F(GuideTest, HOrF1OpensItAndAnyKeyClickOrTapClosesItDoingNothingElse) {
     EXPECT_EQ(DifferingPixels(os.presented, guide), 0);
     os.At(os.Milliseconds() + 1, c.event);
     RunFor(2);
-    EXPECT_FALSE(GuideOpen());
-    EXPECT_EQ(MainBas.InGame, kFalse);
-    EXPECT_EQ(MainBas.MusicOn, kTrue) << "M only closed it";
+    EXPECT_FALSE(GuideOpen(game));
+    EXPECT_EQ(game.InGame, kFalse);
+    EXPECT_EQ(game.MusicOn, kTrue) << "M only closed it";
     EXPECT_TRUE(os.urls.empty());
     EXPECT_EQ(DifferingPixels(os.presented, intro), 0) << "the intro is back";
   }
 }
 
 TEST_F(GuideTest, OpensOnlyFromTheIntro) {
-  MainBas.GuideSeen = kTrue;
+  game.GuideSeen = kTrue;
   Key(kKeySpace, 5000);
-  ASSERT_EQ(MainBas.InGame, kTrue);
-  const Surface game = os.presented;
+  ASSERT_EQ(game.InGame, kTrue);
+  const Surface shown = os.presented;
   Key(kKeyH);
   Key(kKeyF1);
-  EXPECT_FALSE(GuideOpen());
-  EXPECT_EQ(DifferingPixels(os.presented, game), 0);
+  EXPECT_FALSE(GuideOpen(game));
+  EXPECT_EQ(DifferingPixels(os.presented, shown), 0);
 }
 
 // The page carries its font cut down to the characters it prints (src/platform/web/

@@ -56,24 +56,24 @@ TEST_F(InputTest, KeysActByKeyCodeInBothModes) {
   // S toggles the effects; twice leaves them as they were.
   os.KeyAt(os.Milliseconds() + 1, kKeyS);
   RunFor(10);
-  EXPECT_EQ(MainBas.SoundOn, kFalse);
+  EXPECT_EQ(game.SoundOn, kFalse);
   os.KeyAt(os.Milliseconds() + 1, kKeyS);
   RunFor(10);
-  EXPECT_EQ(MainBas.SoundOn, kTrue);
+  EXPECT_EQ(game.SoundOn, kTrue);
   // Keys without a meaning do nothing.
   os.KeyAt(os.Milliseconds() + 1, 'Q');
   RunFor(10);
-  EXPECT_EQ(MainBas.InGame, kFalse);
+  EXPECT_EQ(game.InGame, kFalse);
   EXPECT_FALSE(ended);
 
   StartGameNow();
-  ASSERT_EQ(MainBas.InGame, kTrue);
+  ASSERT_EQ(game.InGame, kTrue);
   os.KeyAt(os.Milliseconds() + 1, kKeyS);
   RunFor(10);
-  EXPECT_EQ(MainBas.SoundOn, kFalse);
+  EXPECT_EQ(game.SoundOn, kFalse);
   os.KeyAt(os.Milliseconds() + 1, kKeyEscape);
   RunFor(10);
-  EXPECT_EQ(MainBas.InGame, kFalse) << "Escape in a game returns to the intro";
+  EXPECT_EQ(game.InGame, kFalse) << "Escape in a game returns to the intro";
   EXPECT_FALSE(ended);
   os.KeyAt(os.Milliseconds() + 1, kKeyEscape);
   RunFor(10);
@@ -81,17 +81,17 @@ TEST_F(InputTest, KeysActByKeyCodeInBothModes) {
 }
 
 TEST_F(InputTest, MusicKeyStopsAndRestartsFromTheBeginning) {
-  ASSERT_GT(MainBas.ModuleHandle, 0);
-  ASSERT_GT(MainBas.PlayHandle, 0);
+  ASSERT_GT(game.ModuleHandle, 0);
+  ASSERT_GT(game.PlayHandle, 0);
   os.music.calls.clear();
   os.KeyAt(os.Milliseconds() + 1, kKeyM);
   RunFor(10);
-  EXPECT_EQ(MainBas.MusicOn, kFalse);
-  EXPECT_EQ(MainBas.PlayHandle, 0);
+  EXPECT_EQ(game.MusicOn, kFalse);
+  EXPECT_EQ(game.PlayHandle, 0);
   os.KeyAt(os.Milliseconds() + 1, kKeyM);
   RunFor(10);
-  EXPECT_EQ(MainBas.MusicOn, kTrue);
-  EXPECT_GT(MainBas.PlayHandle, 0);
+  EXPECT_EQ(game.MusicOn, kTrue);
+  EXPECT_GT(game.PlayHandle, 0);
   ASSERT_EQ(os.music.calls.size(), 2u);
   EXPECT_EQ(os.music.calls[0].rfind("StopModule", 0), 0u);
   EXPECT_EQ(os.music.calls[1].rfind("PlayModule", 0), 0u);
@@ -109,7 +109,7 @@ TEST_F(InputTest, IntroClicksOpenTheLinkOnlyInsideItsRegion) {
   }
   ASSERT_EQ(os.urls.size(), 1u);
   EXPECT_EQ(os.urls[0], kHomePageUrl);
-  EXPECT_EQ(MainBas.InGame, kFalse);
+  EXPECT_EQ(game.InGame, kFalse);
 }
 
 TEST_F(InputTest, CloseEndsTheProgramFromAnywhereWithTheMusicReleased) {

@@ -66,7 +66,7 @@ TEST_F(KeptClickTest, TheLastClickDuringAnActionActsAfterItUnlessClicksAreShutOu
     SCOPED_TRACE(c.during);
     SetBoard({{3, 3, 0, 1}});
     Hand(2, 1, 5, 2);
-    for (int16_t& shape : MainBas.TrayShape) shape = 0;
+    for (int16_t& shape : game.TrayShape) shape = 0;
     os.sounds.clear();
     const uint32_t start = os.Milliseconds();
     if (c.new_game) os.KeyAt(start + 1, kKeySpace);
@@ -79,15 +79,15 @@ TEST_F(KeptClickTest, TheLastClickDuringAnActionActsAfterItUnlessClicksAreShutOu
       EXPECT_TRUE(RunToEnd(TwoWaits()));
     }
     RunFor(6000);
-    ASSERT_EQ(MainBas.InputReady, kTrue);
-    EXPECT_FALSE(MainForm.Kept.held);
+    ASSERT_EQ(game.InputReady, kTrue);
+    EXPECT_FALSE(game.Kept.held);
     for (const test::PlacedPiece& p : c.after) {
-      EXPECT_EQ(MainBas.BoardHue(p.col, p.row), p.hue) << "cell " << p.col << "," << p.row;
-      EXPECT_EQ(MainBas.BoardShape(p.col, p.row), p.shape) << "cell " << p.col << "," << p.row;
+      EXPECT_EQ(game.BoardHue(p.col, p.row), p.hue) << "cell " << p.col << "," << p.row;
+      EXPECT_EQ(game.BoardShape(p.col, p.row), p.shape) << "cell " << p.col << "," << p.row;
     }
-    EXPECT_EQ(MainBas.TrayShape[0], c.tray.shape);
-    EXPECT_EQ(MainBas.TrayHue[0], c.tray.hue);
-    for (int k = 1; k < kTraySlots; ++k) EXPECT_EQ(MainBas.TrayHue[k], 0) << "slot " << k;
+    EXPECT_EQ(game.TrayShape[0], c.tray.shape);
+    EXPECT_EQ(game.TrayHue[0], c.tray.hue);
+    for (int k = 1; k < kTraySlots; ++k) EXPECT_EQ(game.TrayHue[k], 0) << "slot " << k;
     EXPECT_EQ(SoundsWithId(101), c.placed_sounds);
     if (!os.sounds.empty()) {
       EXPECT_GE(os.sounds.front().time - start, c.placing_from) << "the placement began once the action was over";

@@ -20,10 +20,10 @@ class KeptSettingsTest : public test::GameTest {
   // As a player who has seen the guide, so that space starts a game at once.
   void Restart(SettingOverrides overrides = {}) {
     overrides.guide_seen = true;
-    ResetProgram(os);
-    Form_Load(overrides);
+    ResetProgram(game, os);
+    Form_Load(game, overrides);
     os.ShowWindow();
-    Form_Shown();
+    Form_Shown(game);
   }
   void Press(int key) {
     os.KeyAt(os.Milliseconds() + 1, key);
@@ -36,11 +36,11 @@ class KeptSettingsTest : public test::GameTest {
     StartGameNow();
     SetBoard({});
     for (int c = 0; c < kBoardSize; ++c) {
-      for (int r = 0; r < kBoardSize; ++r) MainBas.BoardCovered(c, r) = 1;
+      for (int r = 0; r < kBoardSize; ++r) game.BoardCovered(c, r) = 1;
     }
     for (int c = 0; c < kBoardSize - 1; ++c) {
-      MainBas.BoardShape(c, 0) = 2;
-      MainBas.BoardHue(c, 0) = 1;
+      game.BoardShape(c, 0) = 2;
+      game.BoardHue(c, 0) = 1;
     }
     Hand(2, 1, 2, 1);
     os.ClickAt(os.Milliseconds() + 1, CellCentre(7), CellCentre(0));
@@ -52,34 +52,33 @@ TEST_F(KeptSettingsTest, SwitchesAndTheStageReachedSurviveARestart) {
   StartProgram();
   for (const int key : {kKeyM, kKeyS, kKeyC, kKeyG}) Press(key);
   WinFirstStage();
-  ASSERT_EQ(MainBas.StageIndex, 1) << "stage 1 was won";
+  ASSERT_EQ(game.StageIndex, 1) << "stage 1 was won";
   for (const char* line : {"music off", "sound off", "colour-marks on", "gentle-deal on", "stage-reached 2"}) {
     EXPECT_TRUE(Kept(line)) << line << " in:\n" << os.kept_settings;
   }
 
   Restart();
-  EXPECT_EQ(MainBas.MusicOn, kFalse);
-  EXPECT_EQ(MainBas.SoundOn, kFalse);
-  EXPECT_EQ(MainBas.ColourMarks, kTrue);
-  EXPECT_EQ(MainBas.GentleDeal, kTrue);
-  EXPECT_EQ(MainBas.VibrationOn, kTrue);
-  EXPECT_EQ(MainBas.StageReached, 1);
-  EXPECT_EQ(MainBas.InGame, kFalse) << "a restart shows the intro";
+  EXPECT_EQ(game.MusicOn, kFalse);
+  EXPECT_EQ(game.SoundOn, kFalse);
+  EXPECT_EQ(game.ColourMarks, kTrue);
+  EXPECT_EQ(game.GentleDeal, kTrue);
+  EXPECT_EQ(game.VibrationOn, kTrue);
+  EXPECT_EQ(game.StageReached, 1);
+  EXPECT_EQ(game.InGame, kFalse) << "a restart shows the intro";
 
   // Enter takes up the stage reached with a fresh board: the start stone alone, an empty tray.
   Press(kKeyReturn);
   RunFor(5000);
-  EXPECT_EQ(MainBas.InGame, kTrue);
-  EXPECT_EQ(MainBas.StageIndex, 1);
-  EXPECT_EQ(MainBas.LastStage, 9);
-  EXPECT_EQ(
-      std::count_if(MainBas.BoardHue.cells.begin(), MainBas.BoardHue.cells.end(), [](int16_t h) { return h != 0; }), 1);
-  EXPECT_TRUE(std::all_of(std::begin(MainBas.TrayHue), std::end(MainBas.TrayHue), [](int16_t h) { return h == 0; }));
+  EXPECT_EQ(game.InGame, kTrue);
+  EXPECT_EQ(game.StageIndex, 1);
+  EXPECT_EQ(game.LastStage, 9);
+  EXPECT_EQ(std::count_if(game.BoardHue.cells.begin(), game.BoardHue.cells.end(), [](int16_t h) { return h != 0; }), 1);
+  EXPECT_TRUE(std::all_of(std::begin(game.TrayHue), std::end(game.TrayHue), [](int16_t h) { return h == 0; }));
   // Space still starts from the first stage, and the stage reached stays.
   Press(kKeySpace);
   RunFor(5000);
-  EXPECT_EQ(MainBas.StageIndex, 0);
-  EXPECT_EQ(MainBas.StageReached, 1);
+  EXPECT_EQ(game.StageIndex, 0);
+  EXPECT_EQ(game.StageReached, 1);
   EXPECT_TRUE(Kept("stage-reached 2"));
 }
 
@@ -87,19 +86,19 @@ TEST_F(KeptSettingsTest, NothingIsWrittenBeforeStartUpHasReadTheSettings) {
   // A page's start-up waits for the intro's pictures over several turns of the loop; the
   // zeroed state meanwhile (music and sound off) is no choice of the player's.
   os.kept_settings = SettingsText({});
-  ResetProgram(os);
-  for (int turn = 0; turn < 3; ++turn) LoopTurn(os.Milliseconds() + 10);
+  ResetProgram(game, os);
+  for (int turn = 0; turn < 3; ++turn) LoopTurn(game, os.Milliseconds() + 10);
   EXPECT_EQ(os.settings_saves, 0);
-  Form_Load();
-  EXPECT_EQ(MainBas.MusicOn, kTrue);
-  EXPECT_EQ(MainBas.SoundOn, kTrue);
+  Form_Load(game);
+  EXPECT_EQ(game.MusicOn, kTrue);
+  EXPECT_EQ(game.SoundOn, kTrue);
 }
 
 TEST_F(KeptSettingsTest, EnterOnTheIntroDoesNothingBeforeAStagePastTheFirst) {
   StartProgram();
   Press(kKeyReturn);
   RunFor(3000);
-  EXPECT_EQ(MainBas.InGame, kFalse);
+  EXPECT_EQ(game.InGame, kFalse);
   EXPECT_EQ(os.settings_saves, 0) << "nothing changed, nothing written";
 }
 
@@ -107,10 +106,10 @@ TEST_F(KeptSettingsTest, TheGentlerDealSwitchesOnTheIntroOnly) {
   StartProgram();
   StartGameNow();
   Press(kKeyG);
-  EXPECT_EQ(MainBas.GentleDeal, kFalse) << "a game keeps the deal it started with";
+  EXPECT_EQ(game.GentleDeal, kFalse) << "a game keeps the deal it started with";
   Press(kKeyEscape);
   Press(kKeyG);
-  EXPECT_EQ(MainBas.GentleDeal, kTrue);
+  EXPECT_EQ(game.GentleDeal, kTrue);
   EXPECT_TRUE(Kept("gentle-deal on"));
 }
 
@@ -120,7 +119,7 @@ TEST_F(KeptSettingsTest, TheCommandLineWinsForItsRunAndIsNotKept) {
   os.kept_settings = SettingsText(kept);
 
   Restart({.colour_marks = true, .window_mode = true});
-  EXPECT_EQ(MainBas.ColourMarks, kTrue);
+  EXPECT_EQ(game.ColourMarks, kTrue);
   EXPECT_FALSE(os.full_screen) << "--windowed (or --fullscreen) set the window; the kept one does not";
   Press(kKeyM);
   EXPECT_TRUE(Kept("music off"));
@@ -128,7 +127,7 @@ TEST_F(KeptSettingsTest, TheCommandLineWinsForItsRunAndIsNotKept) {
   EXPECT_TRUE(Kept("full-screen on"));
 
   Restart();
-  EXPECT_EQ(MainBas.ColourMarks, kFalse);
+  EXPECT_EQ(game.ColourMarks, kFalse);
   EXPECT_TRUE(os.full_screen) << "kept full screen, with no option to say otherwise";
   // The player's own change is kept: full screen off (F11 on the desktop).
   os.full_screen = false;
@@ -155,16 +154,16 @@ TEST_F(KeptSettingsTest, TroubleGivesTheDefaultsAndOneNoteAndPlayGoesOn) {
     os.settings_save_failure = c.save_failure;
     testing::internal::CaptureStderr();
     Restart();
-    EXPECT_EQ(MainBas.MusicOn, kTrue);
-    EXPECT_EQ(MainBas.SoundOn, kTrue);
-    EXPECT_EQ(MainBas.StageReached, 0);
+    EXPECT_EQ(game.MusicOn, kTrue);
+    EXPECT_EQ(game.SoundOn, kTrue);
+    EXPECT_EQ(game.StageReached, 0);
     for (const int key : {kKeyM, kKeyC, kKeyG, kKeyM}) Press(key);
     StartGameNow();
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find(c.note), std::string::npos) << err;
-    EXPECT_EQ(MainBas.InGame, kTrue) << "the game plays on";
-    EXPECT_EQ(MainBas.ColourMarks, kTrue) << "the switches work for the run";
+    EXPECT_EQ(game.InGame, kTrue) << "the game plays on";
+    EXPECT_EQ(game.ColourMarks, kTrue) << "the switches work for the run";
     EXPECT_EQ(os.settings_saves > 0, true);
   }
 }

@@ -10,13 +10,13 @@ namespace pelbo::storm {
 
 namespace {
 
-bool Fits(int c, int r) { return Accepts(TheBoard(), {MainBas.CurShape, MainBas.CurHue}, {c, r}); }
+bool Fits(Game& game, int c, int r) { return Accepts(game.board(), {game.CurShape, game.CurHue}, {c, r}); }
 
-bool FillsALine(int c, int r) {
+bool FillsALine(Game& game, int c, int r) {
   int in_row = 0, in_col = 0;
   for (int k = 0; k < kBoardSize; ++k) {
-    in_row += MainBas.BoardHue(k, r) != 0;
-    in_col += MainBas.BoardHue(c, k) != 0;
+    in_row += game.BoardHue(k, r) != 0;
+    in_col += game.BoardHue(c, k) != 0;
   }
   return in_row == kBoardSize - 1 || in_col == kBoardSize - 1;
 }
@@ -25,14 +25,14 @@ float Centre(int index) { return 4.0f + 49.0f * static_cast<float>(index) + 24.0
 
 }  // namespace
 
-void AimClick(Event& click, uint32_t pick) {
-  if (MainBas.InGame == 0) return;
+void AimClick(Game& game, Event& click, uint32_t pick) {
+  if (game.InGame == 0) return;
   std::vector<int> fitting, filling;
   for (int cell = 0; cell < kBoardSize * kBoardSize; ++cell) {
     const int c = cell % kBoardSize, r = cell / kBoardSize;
-    if (!Fits(c, r)) continue;
+    if (!Fits(game, c, r)) continue;
     fitting.push_back(cell);
-    if (FillsALine(c, r)) filling.push_back(cell);
+    if (FillsALine(game, c, r)) filling.push_back(cell);
   }
   const std::vector<int>& from = filling.empty() ? fitting : filling;
   if (from.empty()) return;
@@ -41,18 +41,18 @@ void AimClick(Event& click, uint32_t pick) {
   click.y = Centre(cell / kBoardSize);
 }
 
-void ArrangeStageEnd(uint32_t pick) {
+void ArrangeStageEnd(Game& game, uint32_t pick) {
   const int row = static_cast<int>(pick % kBoardSize);
   const int gap = static_cast<int>((pick / kBoardSize) % kBoardSize);
   for (int c = 0; c < kBoardSize; ++c) {
     for (int r = 0; r < kBoardSize; ++r) {
       const bool piece = r == row && c != gap;
-      MainBas.BoardShape(c, r) = piece ? MainBas.CurShape : 0;
-      MainBas.BoardHue(c, r) = piece ? MainBas.CurHue : 0;
-      MainBas.BoardCovered(c, r) = 1;
+      game.BoardShape(c, r) = piece ? game.CurShape : 0;
+      game.BoardHue(c, r) = piece ? game.CurHue : 0;
+      game.BoardCovered(c, r) = 1;
     }
   }
-  DrawBoard();
+  DrawBoard(game);
 }
 
 }  // namespace pelbo::storm

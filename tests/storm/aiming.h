@@ -5,14 +5,18 @@
 
 #include "core/platform.h"
 
+namespace pelbo {
+struct Game;
+}
+
 namespace pelbo::storm {
 
 // Moves the click onto the centre of such a cell; leaves it alone when no cell fits or no
 // game runs.
-void AimClick(Event& click, uint32_t pick);
+void AimClick(Game& game, Event& click, uint32_t pick);
 
 // Lays out the board one move short of a won stage: every cell covered, one row holding
 // seven copies of the current piece and a gap. The screen is redrawn to match.
-void ArrangeStageEnd(uint32_t pick);
+void ArrangeStageEnd(Game& game, uint32_t pick);
 
 }  // namespace pelbo::storm

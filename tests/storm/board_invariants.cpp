@@ -13,79 +13,79 @@ bool RealPiece(int shape, int hue) {
   return shape != kWildShape || hue == kWildHue;
 }
 
-std::string Cell(const char* what, int c, int r) {
+std::string CellText(const Game& game, const char* what, int c, int r) {
   std::ostringstream out;
-  out << what << " at cell " << c << "," << r << " (shape " << MainBas.BoardShape(c, r) << ", hue "
-      << MainBas.BoardHue(c, r) << ", covered " << MainBas.BoardCovered(c, r) << ")";
+  out << what << " at cell " << c << "," << r << " (shape " << game.BoardShape(c, r) << ", hue " << game.BoardHue(c, r)
+      << ", covered " << game.BoardCovered(c, r) << ")";
   return out.str();
 }
 
-bool FreshStage() {
+bool FreshStage(const Game& game) {
   int covered = 0, occupied = 0;
   for (int c = 0; c < kBoardSize; ++c) {
     for (int r = 0; r < kBoardSize; ++r) {
-      if (MainBas.BoardCovered(c, r) != 0) {
+      if (game.BoardCovered(c, r) != 0) {
         ++covered;
-        if (MainBas.BoardShape(c, r) != kWildShape || MainBas.BoardHue(c, r) != kWildHue) return false;
+        if (game.BoardShape(c, r) != kWildShape || game.BoardHue(c, r) != kWildHue) return false;
       }
-      if (MainBas.BoardHue(c, r) != 0) ++occupied;
+      if (game.BoardHue(c, r) != 0) ++occupied;
     }
   }
   for (int k = 0; k < kTraySlots; ++k) {
-    if (MainBas.TrayHue[k] != 0) return false;
+    if (game.TrayHue[k] != 0) return false;
   }
   return covered == 1 && occupied == 1;
 }
 
 }  // namespace
 
-std::string CheckBoardData() {
+std::string CheckBoardData(const Game& game) {
   for (int c = 0; c < kGridStride; ++c) {
     for (int r = 0; r < kGridStride; ++r) {
-      const int hue = MainBas.BoardHue(c, r), shape = MainBas.BoardShape(c, r), covered = MainBas.BoardCovered(c, r);
+      const int hue = game.BoardHue(c, r), shape = game.BoardShape(c, r), covered = game.BoardCovered(c, r);
       if (c == kBoardSize || r == kBoardSize) {
-        if (hue != 0 || shape != 0 || covered != 0) return Cell("data outside the board", c, r);
+        if (hue != 0 || shape != 0 || covered != 0) return CellText(game, "data outside the board", c, r);
         continue;
       }
-      if (covered != 0 && covered != 1) return Cell("a covered mark other than 0 or 1", c, r);
+      if (covered != 0 && covered != 1) return CellText(game, "a covered mark other than 0 or 1", c, r);
       if (hue == 0) {
-        if (shape != 0) return Cell("an empty cell with a shape", c, r);
+        if (shape != 0) return CellText(game, "an empty cell with a shape", c, r);
       } else {
-        if (!RealPiece(shape, hue)) return Cell("no real piece", c, r);
-        if (covered != 1) return Cell("an occupied cell not covered", c, r);
+        if (!RealPiece(shape, hue)) return CellText(game, "no real piece", c, r);
+        if (covered != 1) return CellText(game, "an occupied cell not covered", c, r);
       }
     }
   }
   bool gap = false;
   for (int k = 0; k < kTraySlots; ++k) {
-    if (MainBas.TrayHue[k] == 0) {
+    if (game.TrayHue[k] == 0) {
       gap = true;
       continue;
     }
     std::ostringstream out;
-    out << "tray slot " << k << " (shape " << MainBas.TrayShape[k] << ", hue " << MainBas.TrayHue[k] << ")";
+    out << "tray slot " << k << " (shape " << game.TrayShape[k] << ", hue " << game.TrayHue[k] << ")";
     if (gap) return out.str() + " is filled after an empty one";
-    if (!RealPiece(MainBas.TrayShape[k], MainBas.TrayHue[k])) return out.str() + " holds no real piece";
+    if (!RealPiece(game.TrayShape[k], game.TrayHue[k])) return out.str() + " holds no real piece";
   }
   return "";
 }
 
-std::string CheckPiecesInHand() {
+std::string CheckPiecesInHand(const Game& game) {
   std::ostringstream out;
-  if (!RealPiece(MainBas.CurShape, MainBas.CurHue)) {
-    out << "the current piece (shape " << MainBas.CurShape << ", hue " << MainBas.CurHue << ") is no real piece";
-  } else if (!RealPiece(MainBas.NextShape, MainBas.NextHue)) {
-    out << "the next piece (shape " << MainBas.NextShape << ", hue " << MainBas.NextHue << ") is no real piece";
+  if (!RealPiece(game.CurShape, game.CurHue)) {
+    out << "the current piece (shape " << game.CurShape << ", hue " << game.CurHue << ") is no real piece";
+  } else if (!RealPiece(game.NextShape, game.NextHue)) {
+    out << "the next piece (shape " << game.NextShape << ", hue " << game.NextHue << ") is no real piece";
   }
   return out.str();
 }
 
-std::string CoveredWatch::Check() {
-  const Grid now = MainBas.BoardCovered;
-  if (known_ && !FreshStage()) {
+std::string CoveredWatch::Check(const Game& game) {
+  const Grid now = game.BoardCovered;
+  if (known_ && !FreshStage(game)) {
     for (int c = 0; c < kBoardSize; ++c) {
       for (int r = 0; r < kBoardSize; ++r) {
-        if (now(c, r) < last_(c, r)) return Cell("a covered mark fell within a stage", c, r);
+        if (now(c, r) < last_(c, r)) return CellText(game, "a covered mark fell within a stage", c, r);
       }
     }
   }

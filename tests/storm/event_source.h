@@ -5,6 +5,10 @@
 
 #include "core/platform.h"
 
+namespace pelbo {
+struct Game;
+}
+
 namespace pelbo::storm {
 
 struct StormEvent {
@@ -20,8 +24,8 @@ class EventSource {
   // The next event; false when the source has run dry.
   virtual bool Next(StormEvent& out) = 0;
   // Asked at the top of the event loop while a game waits for the player: whether to lay
-  // the board out one move short of a won stage, so that storms reach the stage's end.
-  virtual bool ArrangeStageEnd() = 0;
+  // the board of game out one move short of a won stage, so that storms reach the stage's end.
+  virtual bool ArrangeStageEnd(Game& game) = 0;
 };
 
 }  // namespace pelbo::storm

@@ -13,7 +13,7 @@ class RandomEvents : public EventSource {
   RandomEvents(uint64_t seed, uint64_t count) : state_(seed * 0x9E3779B97F4A7C15ull + 1), left_(count) {}
 
   bool Next(StormEvent& out) override;
-  bool ArrangeStageEnd() override { return Below(1000) < 20; }
+  bool ArrangeStageEnd(Game& /*game*/) override { return Below(1000) < 20; }
 
  private:
   uint64_t Draw();  // splitmix64

@@ -19,8 +19,8 @@ std::string PlaceName(size_t place) {
   return TimingOf(static_cast<Wait>(place - 1)).name;
 }
 
-StormPlatform::StormPlatform(EventSource& source, std::function<void()> at_every_wait)
-    : source_(source), at_every_wait_(std::move(at_every_wait)) {
+StormPlatform::StormPlatform(EventSource& source, Game& game, std::function<void()> at_every_wait)
+    : source_(source), game_(game), at_every_wait_(std::move(at_every_wait)) {
   keep_presented = false;
 }
 
@@ -42,13 +42,13 @@ void StormPlatform::Feed() {
   pending_pick_ = next.pick;
 }
 
-// Every wait carries its name: the running action's tells where the game stands.
+// Every wait carries its name: the running action's tells where the game_ stands.
 size_t StormPlatform::PlaceNow() {
-  if (!MainForm.Running.Running()) {
+  if (!game_.Running.Running()) {
     in_wait_ = false;
     return kTopPlace;
   }
-  const PendingWait& wait = MainForm.Running.Waiting();
+  const PendingWait& wait = game_.Running.Waiting();
   const size_t place = wait.kind == PendingWait::Kind::Pictures ? kPicturesPlace : PlaceOf(wait.tag);
   if (!in_wait_ || place != last_place_ || wait.deadline != last_deadline_) ++waits_reached[place];
   in_wait_ = true;
@@ -71,7 +71,8 @@ bool StormPlatform::Take(uint32_t deadline, Event& event, bool poll) {
   if (got && event.kind != EventKind::Tick) {
     ++events;
     ++events_in[place];
-    if (event.kind == EventKind::MouseDown && std::exchange(pending_aimed_, false)) AimClick(event, pending_pick_);
+    if (event.kind == EventKind::MouseDown && std::exchange(pending_aimed_, false))
+      AimClick(game_, event, pending_pick_);
   }
   return got;
 }

@@ -11,6 +11,10 @@
 #include "event_source.h"
 #include "platform/scripted/scripted_platform.h"
 
+namespace pelbo {
+struct Game;
+}
+
 namespace pelbo::storm {
 
 // A broken rule or a hang: ends the storm with the message.
@@ -29,7 +33,8 @@ std::string PlaceName(size_t place);
 
 class StormPlatform : public ScriptedPlatform {
  public:
-  StormPlatform(EventSource& source, std::function<void()> at_every_wait);
+  // Watches game, whose waits name the places, and whose board aims the clicks.
+  StormPlatform(EventSource& source, Game& game, std::function<void()> at_every_wait);
 
   bool WaitEvent(uint32_t deadline, Event& event) override;
   bool PollEvent(Event& event) override;
@@ -57,6 +62,7 @@ class StormPlatform : public ScriptedPlatform {
   size_t PlaceNow();
 
   EventSource& source_;
+  Game& game_;
   std::function<void()> at_every_wait_;
   bool dry_ = false;
   bool pending_aimed_ = false;

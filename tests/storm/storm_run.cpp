@@ -50,11 +50,10 @@ struct ScreenInputs {
   Grid shape, hue, covered;
   std::array<int16_t, kTraySlots> tray_shape{}, tray_hue{};
 
-  static ScreenInputs Now(uint64_t presents) {
-    ScreenInputs now{presents,           MainBas.InGame,   MainBas.BackdropIndex,
-                     MainBas.BoardShape, MainBas.BoardHue, MainBas.BoardCovered};
-    std::copy(std::begin(MainBas.TrayShape), std::end(MainBas.TrayShape), now.tray_shape.begin());
-    std::copy(std::begin(MainBas.TrayHue), std::end(MainBas.TrayHue), now.tray_hue.begin());
+  static ScreenInputs Now(const Game& game, uint64_t presents) {
+    ScreenInputs now{presents, game.InGame, game.BackdropIndex, game.BoardShape, game.BoardHue, game.BoardCovered};
+    std::copy(std::begin(game.TrayShape), std::end(game.TrayShape), now.tray_shape.begin());
+    std::copy(std::begin(game.TrayHue), std::end(game.TrayHue), now.tray_hue.begin());
     return now;
   }
   bool operator==(const ScreenInputs& o) const {
@@ -67,7 +66,7 @@ struct ScreenInputs {
 class Storm {
  public:
   Storm(EventSource& source, uint32_t clock_seed, const std::string& music_folder, const StormLimits& limits)
-      : source_(source), os_(source, [this] { AtEveryWait(); }), limits_(limits) {
+      : source_(source), os_(source, game_, [this] { AtEveryWait(); }), limits_(limits) {
     os_.seed_ = clock_seed;
     os_.folder = music_folder;
   }
@@ -106,65 +105,65 @@ class Storm {
   // The program from the start, as a fresh process would run it.
   void Start() {
     for (;;) {
-      ResetProgram(os_);
+      ResetProgram(game_, os_);
       os_.NewWindow();
       os_.music.calls.clear();
       covered_.Forget();
-      Form_Load();
+      Form_Load(game_);
       os_.ShowWindow();
-      Form_Shown();
-      if (!MainForm.Ended) return;
+      Form_Shown(game_);
+      if (!game_.Ended) return;
       ++report_.restarts;  // closed before the window was even shown
     }
   }
 
   void AtEveryWait() {
     heartbeat_.fetch_add(1, std::memory_order_relaxed);
-    Require(CheckBoardData(), "board data");
-    Require(covered_.Check(), "covered marks");
+    Require(CheckBoardData(game_), "board data");
+    Require(covered_.Check(game_), "covered marks");
   }
 
-  // Nothing runs: every rule of an idle game holds and the screen shows the data.
+  // Nothing runs: every rule of an idle game_ holds and the screen shows the data.
   void AtTop() {
-    if (MainBas.InputReady != kTrue) {
-      throw StormFailure{"InputReady is " + std::to_string(MainBas.InputReady) + " while nothing runs"};
+    if (game_.InputReady != kTrue) {
+      throw StormFailure{"InputReady is " + std::to_string(game_.InputReady) + " while nothing runs"};
     }
-    if (MainBas.InGame != 0) {
-      Require(CheckPiecesInHand(), "pieces in hand");
-      if (MainBas.StageIndex > last_stage_index_) ++report_.stages_won;
-      last_stage_index_ = MainBas.StageIndex;
+    if (game_.InGame != 0) {
+      Require(CheckPiecesInHand(game_), "pieces in hand");
+      if (game_.StageIndex > last_stage_index_) ++report_.stages_won;
+      last_stage_index_ = game_.StageIndex;
     }
     // The pictures are compared again only when something was drawn or the data changed.
-    const ScreenInputs inputs = ScreenInputs::Now(os_.changing_presents);
+    const ScreenInputs inputs = ScreenInputs::Now(game_, os_.changing_presents);
     if (inputs == last_inputs_) return MaybeArrange();
     last_inputs_ = inputs;
-    Require(FirstDifference(os_.seen, MainForm.Image, "the window differs from the window image"), "screen");
-    if (MainBas.InGame == 0) return;
+    Require(FirstDifference(os_.seen, game_.Image, "the window differs from the window image"), "screen");
+    if (game_.InGame == 0) return;
     // A fresh drawing of the data must change nothing on screen.
-    drawn_ = MainForm.Image;
+    drawn_ = game_.Image;
     os_.presenting = false;
-    DrawBoard();
+    DrawBoard(game_);
     os_.presenting = true;
-    const std::string differs = FirstDifference(MainForm.Image, drawn_, "a fresh DrawBoard differs from the screen");
-    MainForm.Image = drawn_;
+    const std::string differs = FirstDifference(game_.Image, drawn_, "a fresh DrawBoard differs from the screen");
+    game_.Image = drawn_;
     Require(differs, "screen");
     MaybeArrange();
   }
 
   void MaybeArrange() {
-    if (MainBas.InGame == 0 || !source_.ArrangeStageEnd()) return;
+    if (game_.InGame == 0 || !source_.ArrangeStageEnd(game_)) return;
     ++report_.arranged;
-    ArrangeStageEnd(static_cast<uint32_t>(os_.events * 2654435761u));
+    ArrangeStageEnd(game_, static_cast<uint32_t>(os_.events * 2654435761u));
   }
 
   void DeliverOne() {
     const uint32_t virtual_before = os_.Milliseconds();
     const auto wall_before = Clock::now();
     // One turn of the loop at the top, then every turn of the action it started.
-    const bool got = LoopTurn(os_.Milliseconds() + kIdleWakeMs);
-    while (MainForm.Running.Running()) LoopTurn(os_.Milliseconds() + kIdleWakeMs);
+    const bool got = LoopTurn(game_, os_.Milliseconds() + kIdleWakeMs);
+    while (game_.Running.Running()) LoopTurn(game_, os_.Milliseconds() + kIdleWakeMs);
     if (got) {
-      if (MainForm.Ended) {
+      if (game_.Ended) {
         if (limits_.once) {
           ended_ = true;
           return;
@@ -185,6 +184,7 @@ class Storm {
   }
 
   EventSource& source_;
+  Game game_;  // the storm's own game, played on os_
   StormPlatform os_;
   StormLimits limits_;
   StormReport report_;

@@ -46,11 +46,11 @@ TEST(InputStorm, ABrokenRuleEndsTheStormWithWhatBroke) {
   class Sabotage : public RandomEvents {
    public:
     Sabotage() : RandomEvents(7, 4000) {}
-    bool ArrangeStageEnd() override {
+    bool ArrangeStageEnd(Game& game) override {
       if (++idle_ == 50) {  // a piece in the last tray slot with the first one empty
-        MainBas.TrayHue[0] = 0;
-        MainBas.TrayShape[2] = 4;
-        MainBas.TrayHue[2] = 3;
+        game.TrayHue[0] = 0;
+        game.TrayShape[2] = 4;
+        game.TrayHue[2] = 3;
       }
       return false;
     }

@@ -9,24 +9,24 @@
 
 namespace pelbo::test {
 
-void GameTest::SetUp() { ResetProgram(os); }
+void GameTest::SetUp() { ResetProgram(game, os); }
 
-void GameTest::TearDown() { ResetProgram(os); }
+void GameTest::TearDown() { ResetProgram(game, os); }
 
 void GameTest::StartProgram() {
   // A player who has seen the guide: space starts a game at once. The guide's own tests
   // clear the flag.
-  Form_Load({.guide_seen = true});
+  Form_Load(game, {.guide_seen = true});
   os.ShowWindow();
-  Form_Shown();
-  ended = MainForm.Ended;
+  Form_Shown(game);
+  ended = game.Ended;
 }
 
 void GameTest::RunUntil(uint32_t time) {
-  while (!MainForm.Ended && (MainForm.Running.Running() || MsUntil(os.Milliseconds(), time) > 0)) {
-    if (!LoopTurn(time) && !MainForm.Running.Running()) break;
+  while (!game.Ended && (game.Running.Running() || MsUntil(os.Milliseconds(), time) > 0)) {
+    if (!LoopTurn(game, time) && !game.Running.Running()) break;
   }
-  ended = MainForm.Ended;
+  ended = game.Ended;
 }
 
 bool GameTest::RunToEnd(Action action) {
@@ -35,9 +35,9 @@ bool GameTest::RunToEnd(Action action) {
     co_await std::move(inner);
     done = true;
   };
-  StartAction(whole(std::move(action), finished));
-  while (MainForm.Running.Running()) LoopTurn(os.Milliseconds() + kIdleWakeMs);
-  ended = MainForm.Ended;
+  StartAction(game, whole(std::move(action), finished));
+  while (game.Running.Running()) LoopTurn(game, os.Milliseconds() + kIdleWakeMs);
+  ended = game.Ended;
   return finished;
 }
 
@@ -47,36 +47,36 @@ void GameTest::StartGameNow() {
 }
 
 void GameTest::SetBoard(std::initializer_list<PlacedPiece> pieces) {
-  MainBas.BoardShape = {};
-  MainBas.BoardHue = {};
-  MainBas.BoardCovered = {};
-  for (int k = 0; k < kTraySlots; ++k) MainBas.TrayHue[k] = 0;
+  game.BoardShape = {};
+  game.BoardHue = {};
+  game.BoardCovered = {};
+  for (int k = 0; k < kTraySlots; ++k) game.TrayHue[k] = 0;
   for (const PlacedPiece& p : pieces) {
-    MainBas.BoardShape(p.col, p.row) = p.shape;
-    MainBas.BoardHue(p.col, p.row) = p.hue;
-    MainBas.BoardCovered(p.col, p.row) = 1;
+    game.BoardShape(p.col, p.row) = p.shape;
+    game.BoardHue(p.col, p.row) = p.hue;
+    game.BoardCovered(p.col, p.row) = 1;
   }
-  MainBas.InGame = kTrue;
-  MainBas.InputReady = kTrue;
-  MainBas.LastStage = 9;
+  game.InGame = kTrue;
+  game.InputReady = kTrue;
+  game.LastStage = 9;
 }
 
 void GameTest::Hand(int16_t cur_shape, int16_t cur_hue, int16_t next_shape, int16_t next_hue) {
-  MainBas.CurShape = cur_shape;
-  MainBas.CurHue = cur_hue;
-  MainBas.NextShape = next_shape;
-  MainBas.NextHue = next_hue;
+  game.CurShape = cur_shape;
+  game.CurHue = cur_hue;
+  game.NextShape = next_shape;
+  game.NextHue = next_hue;
 }
 
 void GameTest::ExpectBoardInvariants() const {
   for (int c = 0; c < 9; ++c) {
     for (int r = 0; r < 9; ++r) {
-      const int16_t hue = MainBas.BoardHue(c, r), shape = MainBas.BoardShape(c, r);
+      const int16_t hue = game.BoardHue(c, r), shape = game.BoardShape(c, r);
       SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
       if (c == 8 || r == 8) {
         EXPECT_EQ(hue, 0);
         EXPECT_EQ(shape, 0);
-        EXPECT_EQ(MainBas.BoardCovered(c, r), 0);
+        EXPECT_EQ(game.BoardCovered(c, r), 0);
         continue;
       }
       if (hue == 0) {
@@ -89,9 +89,9 @@ void GameTest::ExpectBoardInvariants() const {
         if (shape == 0) {
           EXPECT_EQ(hue, 1);
         }
-        EXPECT_EQ(MainBas.BoardCovered(c, r), 1) << "an occupied cell is covered";
+        EXPECT_EQ(game.BoardCovered(c, r), 1) << "an occupied cell is covered";
       }
-      EXPECT_TRUE(MainBas.BoardCovered(c, r) == 0 || MainBas.BoardCovered(c, r) == 1);
+      EXPECT_TRUE(game.BoardCovered(c, r) == 0 || game.BoardCovered(c, r) == 1);
     }
   }
 }

@@ -52,6 +52,8 @@ class GameTest : public ::testing::Test {
   int LastSoundId() const;
 
   ScriptedPlatform os;
+  // The test's own game, bound to os by SetUp.
+  Game game;
   bool ended = false;
 };
 

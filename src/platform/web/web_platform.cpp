@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "core/clock.h"
-#include "core/main_bas.h"
+#include "core/window_size.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/page_pictures.h"
 
@@ -31,28 +31,14 @@ uint32_t WebPlatform::ClockSeed() {
   return static_cast<uint32_t>(static_cast<uint64_t>(page_wall_clock())) ^ Milliseconds();
 }
 
-namespace {
-
-// A game a player would not like to lose by a slip: past the first stage, or with a piece
-// laid beside the start stone.
-bool GameHasProgress() {
-  if (MainBas.InGame == 0) return false;
-  if (MainBas.StageIndex > 0) return true;
-  int covered = 0;
-  for (int row = 0; row < kBoardSize; ++row) {
-    for (int col = 0; col < kBoardSize; ++col) covered += MainBas.BoardCovered(col, row) != 0 ? 1 : 0;
-  }
-  return covered > 1;
-}
-
-}  // namespace
-
 void WebPlatform::ReportGameState() {
+  if (game_facts_ == nullptr) return;
+  const PageGameFacts facts = game_facts_();
   // The stage a game would continue at from the intro (Enter), 1 when there is none past the first.
-  const int continue_stage = MainBas.StageReached + 1;
-  const int state = (MainBas.InGame != 0 ? 1 : 0) | (MainBas.MusicOn != 0 ? 2 : 0) | (MainBas.SoundOn != 0 ? 4 : 0) |
-                    (MainBas.ColourMarks != 0 ? 8 : 0) | (MainBas.VibrationOn != 0 ? 16 : 0) |
-                    (GameHasProgress() ? 32 : 0) | (continue_stage << 6);
+  const int continue_stage = facts.continue_stage;
+  const int state = (facts.in_game ? 1 : 0) | (facts.music_on ? 2 : 0) | (facts.sound_on ? 4 : 0) |
+                    (facts.colour_marks ? 8 : 0) | (facts.vibration_on ? 16 : 0) | (facts.has_progress ? 32 : 0) |
+                    (continue_stage << 6);
   if (state == reported_state_) return;
   reported_state_ = state;
   page_game_state(state & 1, state & 2, state & 4, state & 8, state & 16, state & 32, continue_stage);

@@ -13,6 +13,18 @@
 
 namespace pelbo {
 
+// What the page's own controls show of the game, as the page's entry point reads it from the
+// game it plays: the platform keeps none of the game's state itself.
+struct PageGameFacts {
+  bool in_game = false;
+  bool music_on = false;
+  bool sound_on = false;
+  bool colour_marks = false;
+  bool vibration_on = false;
+  bool has_progress = false;  // a game a slip would lose something of
+  int continue_stage = 1;     // the stage Enter continues at from the intro
+};
+
 class WebPlatform : public Platform {
  public:
   WebPlatform();
@@ -25,6 +37,9 @@ class WebPlatform : public Platform {
   // needed (it may not yet while an action runs). Set by the page's entry point.
   using OnHidden = bool (*)();
   void SetOnHidden(OnHidden on_hidden) { on_hidden_ = on_hidden; }
+  // Reads the game's facts for the page's controls. Set by the page's entry point.
+  using GameFacts = PageGameFacts (*)();
+  void SetGameFacts(GameFacts game_facts) { game_facts_ = game_facts; }
 
   // How long the page may leave the game's loop alone after a turn that had nothing to do:
   // until the deadline of the last WaitEvent or the next tick; -1 while the game waits for
@@ -70,6 +85,7 @@ class WebPlatform : public Platform {
   WebMusic music_;
   TapAsKey tap_as_key_ = nullptr;
   OnHidden on_hidden_ = nullptr;
+  GameFacts game_facts_ = nullptr;
   bool hidden_ = false;       // the page is hidden
   bool kept_hidden_ = false;  // on_hidden_ has done its work for this hiding
   int reported_state_ = -1;

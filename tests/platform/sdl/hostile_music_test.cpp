@@ -47,28 +47,29 @@ struct Outcome {
 // Start-up, a game started, a few clicks, Escape: the same script for every file.
 Outcome PlayWith(const fs::path& folder) {
   RealMusicPlatform os;
+  Game game;
   os.folder = folder.string();
-  ResetProgram(os);
+  ResetProgram(game, os);
   Outcome out;
   const auto began = Clock::now();
-  Form_Load({.guide_seen = true});  // space starts a game at once
+  Form_Load(game, {.guide_seen = true});  // space starts a game at once
   os.ShowWindow();
-  Form_Shown();
+  Form_Shown(game);
   out.startup_ms = std::chrono::duration<double, std::milli>(Clock::now() - began).count();
-  out.module = MainBas.ModuleHandle;
+  out.module = game.ModuleHandle;
   const uint32_t t = os.Milliseconds();
   os.KeyAt(t + 10, kKeySpace);
   for (int k = 0; k < 12; ++k) os.ClickAt(t + 4000 + 400 * k, 4.0f + 49 * (k % 8) + 24, 4.0f + 49 * (k / 4) + 24);
   os.KeyAt(t + 9000, kKeyM);
   os.KeyAt(t + 9500, kKeyEscape);
-  while (!MainForm.Ended && (MainForm.Running.Running() || !os.ScriptDone())) {
-    if (!LoopTurn(os.Milliseconds() + 1000) && !MainForm.Running.Running()) break;
+  while (!game.Ended && (game.Running.Running() || !os.ScriptDone())) {
+    if (!LoopTurn(game, os.Milliseconds() + 1000) && !game.Running.Running()) break;
   }
-  out.board.assign(MainBas.BoardHue.cells.begin(), MainBas.BoardHue.cells.end());
+  out.board.assign(game.BoardHue.cells.begin(), game.BoardHue.cells.end());
   for (int y = 0; y < 400; ++y)
     for (int x = 0; x < 600; ++x) out.screen = out.screen * 1099511628211ull ^ os.presented.At(x, y);
   out.sounds = os.sounds.size();
-  Form_Unload(0);
+  Form_Unload(game, 0);
   return out;
 }
 
