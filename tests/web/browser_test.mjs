@@ -123,7 +123,12 @@ describe('the web page', () => {
     const placed = await probe();
     assert.deepEqual(placed.board[tr][tc], before.current);
     assert.deepEqual(placed.current, before.next, 'the next piece came into hand');
-    assert.notDeepEqual(await canvasPixels(...cell), pixelsBefore);
+    // Drawn once its slide is over: a next piece like the current one does not say when.
+    await page.waitForFunction(async (x, y, w, h, was) => {
+      await PelboPage.presented();
+      const now = document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data;
+      return now.some((v, i) => v !== was[i]);
+    }, { timeout: 5000, polling: 50 }, ...cell, pixelsBefore);
     await sleep(800);  // the new next piece is drawn and slides in
   }
   const effectsStarted = () => page.evaluate(() => PelboPage.effectsStarted);
