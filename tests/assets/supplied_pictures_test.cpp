@@ -102,8 +102,8 @@ class SuppliedPicturesTest : public ::testing::Test {
     while (!game.Ended && (game.Running.Running() || static_cast<int32_t>(until - os.Milliseconds()) > 0)) {
       // Nothing more comes before `until`, or before the pictures an action waits for (a wait
       // for pictures at hand checks one a turn, as a page calls again at once).
-      if (!LoopTurn(game, until) && (!game.Running.Running() ||
-                                     (game.Running.Waiting().kind == PendingWait::Kind::Pictures && !os.at_hand))) {
+      if (!LoopTurn(game, until) &&
+          (!game.Running.Running() || (game.Running.Waiting().kind == PendingWait::Kind::Pictures && !os.at_hand))) {
         break;
       }
     }
