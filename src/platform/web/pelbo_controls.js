@@ -61,9 +61,10 @@
   }
   PelboLayout.onFold = fold;
   const closeMenu = () => { menu.hidden = true; };
-  // A control chosen in the menu acts first (its own handlers), then the menu closes.
+  // A control chosen in the menu acts first (its own handlers), then the menu closes: after
+  // the click, which a touch screen sends a moment after the finger lifts; closed at the lift,
+  // the menu would be gone before a control that acts on the click (vibration) got it.
   menu.addEventListener('click', () => setTimeout(closeMenu, 0), true);
-  menu.addEventListener('pointerup', () => setTimeout(closeMenu, 0), true);
   addEventListener('pointerdown', (e) => {
     if (!menu.hidden && !menu.contains(e.target) && !buttons.more.contains(e.target)) closeMenu();
   }, true);
